@@ -1,0 +1,18 @@
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Log, CaptureSeesLinesWithTheirTypeOnlyWhileAlive) {
+  {
+    LogCapture capture;
+    Log::Info("hello");
+    Log::Error("bad thing");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Count(LogType::Error), 1);
+    EXPECT_TRUE(capture.Contains("bad"));
+  }
+  LogCapture later;
+  EXPECT_TRUE(later.Lines().empty());
+}
