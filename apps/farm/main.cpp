@@ -1,1 +1,78 @@
-int main() { return 0; }
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "PlayerOptions.h"
+#include "engine/assets/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/HeadlessHost.h"
+
+namespace {
+
+int Run(const farm::PlayerOptions& options) {
+  std::mutex printMutex;
+  const int listener = engine::Log::AddListener([&printMutex](engine::LogType type, const std::string& text) {
+    std::lock_guard lock(printMutex);
+    std::cout << "[" << engine::LogTypeName(type) << "] " << text << "\n";
+  });
+
+  engine::RegisterEngineTypes();
+  engine::WorldConfig config;
+  if (!options.assets.empty()) config.assetsDir = options.assets;
+  config.resourcesOverlay = options.resources;
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+
+  int status = 0;
+  {
+    engine::HeadlessHost host(config, options.fps);
+    engine::World& world = host.GetWorld();
+    if (!world.Boot(options.scene)) {
+      std::cerr << "farm: cannot start: scene '" << (options.scene.empty() ? "(first of the build list)" : options.scene)
+                << "' is missing\n";
+      status = 2;
+    } else {
+      const int64_t frames = host.Run(options.seconds);
+      world.Quit();
+      std::cout << "[info] Ran " << frames << " frames (" << world.GetClock().unscaledTime << " s simulated)\n";
+    }
+  }
+  std::cout.flush();
+  engine::Log::RemoveListener(listener);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << farm::PlayerUsage();
+    return args.empty() ? 2 : 0;
+  }
+  if (args[0] != "run") {
+    std::cerr << "farm: unknown command '" << args[0] << "'\n" << farm::PlayerUsage();
+    return 2;
+  }
+  args.erase(args.begin());
+  for (const auto& a : args) {
+    if (a == "--help" || a == "-h") {
+      std::cout << farm::PlayerUsage();
+      return 0;
+    }
+  }
+  std::string error;
+  auto options = farm::ParsePlayerOptions(args, error);
+  if (!options) {
+    std::cerr << "farm: " << error << "\n" << farm::PlayerUsage();
+    return 2;
+  }
+  if (!options->resources.empty() && !std::filesystem::is_directory(options->resources)) {
+    std::cerr << "farm: --resources " << options->resources << " is not a folder\n";
+    return 2;
+  }
+  return Run(*options);
+}

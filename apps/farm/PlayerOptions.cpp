@@ -1,0 +1,78 @@
+#include "PlayerOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace farm {
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return !text.empty() && end && *end == '\0';
+}
+
+bool ParseUnsigned(const std::string& text, uint32_t& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string PlayerUsage() {
+  return "usage: farm run [options]\n"
+         "Runs the game headless for a fixed simulated time, printing the engine log.\n"
+         "\n"
+         "options:\n"
+         "  --scene NAME       start from this scene (default: the first of the build list)\n"
+         "  --seconds S        simulated seconds to run (default 10)\n"
+         "  --fps N            frames per simulated second (default 60)\n"
+         "  --data-dir DIR     persistent data folder (default: " + DefaultDataDir() + ")\n"
+         "  --resources DIR    overlay folder: its files replace shipped resources of the same path\n"
+         "  --assets DIR       the authored assets folder (default: the shipped assets/)\n"
+         "  --seed N           seed of the world's random source (default 0)\n"
+         "  --help             this text\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/farm";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/farm";
+  return "farm-data";
+}
+
+std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error) {
+  PlayerOptions options;
+  options.dataDir = DefaultDataDir();
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, Setter> setters = {
+      {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
+      {"--seconds", [&](const std::string& v) { return ParseDouble(v, options.seconds) && options.seconds >= 0; }},
+      {"--fps", [&](const std::string& v) { return ParseDouble(v, options.fps) && options.fps > 0 && options.fps <= 10000; }},
+      {"--data-dir", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
+      {"--resources", [&](const std::string& v) { options.resources = v; return !v.empty(); }},
+      {"--assets", [&](const std::string& v) { options.assets = v; return !v.empty(); }},
+      {"--seed", [&](const std::string& v) { return ParseUnsigned(v, options.seed); }},
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto it = setters.find(arg);
+    if (it == setters.end()) {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option " + arg + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& value = args[++i];
+    if (!it->second(value)) {
+      error = "bad value '" + value + "' for " + arg;
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+}  // namespace farm

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace farm {
+
+struct PlayerOptions {
+  std::string scene;  // empty = the first scene of the build list
+  double seconds = 10.0;
+  double fps = 60.0;
+  std::string dataDir;
+  std::string resources;
+  std::string assets;
+  uint32_t seed = 0;
+};
+
+// Parses `farm run ...`; on failure returns nothing and sets `error`.
+std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error);
+std::string PlayerUsage();
+std::string DefaultDataDir();
+
+}  // namespace farm

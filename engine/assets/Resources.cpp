@@ -1,0 +1,182 @@
+#include "engine/assets/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loop/World.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+bool ReadBytes(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return true;
+}
+
+// Resource paths are relative names inside the resource folders; nothing may climb out.
+bool SafeResourcePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+      path.find('\0') != std::string::npos) {
+    return false;
+  }
+  std::filesystem::path p(path);
+  for (const auto& part : p) {
+    if (part == "..") return false;
+  }
+  return true;
+}
+
+std::optional<ResourceFile> FindIn(const std::filesystem::path& root, const std::string& path,
+                                   const std::vector<std::string>& extensions) {
+  if (root.empty()) return std::nullopt;
+  std::filesystem::path full = root / path;
+  std::filesystem::path dir = full.parent_path();
+  const std::string stem = full.filename().string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
+  std::vector<std::filesystem::path> matches;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    const auto& p = entry.path();
+    if (p.stem().string() == stem || p.filename().string() == stem) matches.push_back(p);
+  }
+  if (matches.empty()) return std::nullopt;
+  std::sort(matches.begin(), matches.end());
+  std::filesystem::path chosen;
+  for (const std::string& ext : extensions) {
+    for (const auto& m : matches) {
+      if (m.extension().string() == ext) {
+        chosen = m;
+        break;
+      }
+    }
+    if (!chosen.empty()) break;
+  }
+  if (chosen.empty()) {
+    if (!extensions.empty()) return std::nullopt;
+    chosen = matches.front();
+  }
+  ResourceFile file;
+  file.resourcePath = path;
+  file.filePath = chosen.string();
+  file.extension = chosen.extension().string();
+  if (!ReadBytes(chosen, file.bytes)) return std::nullopt;
+  return file;
+}
+
+}  // namespace
+
+const AssetType& TextAsset::StaticAssetType() {
+  static const AssetType type{"TextAsset", {}, [](const ResourceFile& file, std::string&) {
+                                return std::make_shared<TextAsset>(file.bytes);
+                              }};
+  return type;
+}
+
+Resources::Resources(World& world, std::filesystem::path root, std::filesystem::path overlay)
+    : world_(world), root_(std::move(root)), overlay_(std::move(overlay)) {}
+
+Resources& Resources::Get() { return World::Current().GetResources(); }
+
+std::optional<ResourceFile> Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) const {
+  if (!SafeResourcePath(path)) return std::nullopt;
+  if (auto file = FindIn(overlay_, path, extensions)) return file;
+  return FindIn(root_, path, extensions);
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path, const AssetType& type) {
+  auto key = std::make_pair(path, type.name);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto file = FindFile(path, type.extensions);
+  if (!file) {
+    Log::Warning("Resource not found: " + path + " (" + type.name + ")");
+    return nullptr;
+  }
+  std::string error;
+  std::shared_ptr<Asset> asset = type.load ? type.load(*file, error) : nullptr;
+  if (!asset) {
+    Log::Error(file->filePath + ": " + (error.empty() ? "cannot be loaded as " + type.name : error));
+    return nullptr;
+  }
+  asset->SetName(std::filesystem::path(path).filename().string());
+  asset->SetResourcePath(path);
+  cache_[key] = asset;
+  return asset;
+}
+
+void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset, const AssetType& type) {
+  if (!asset) return;
+  if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).filename().string());
+  asset->SetResourcePath(path);
+  cache_[{path, type.name}] = std::move(asset);
+}
+
+void Resources::Unload() { cache_.clear(); }
+
+std::shared_ptr<TextAsset> Resources::LoadJsonText(const std::string& path) {
+  auto file = FindFile(path, {".json"});
+  if (!file) {
+    Log::Warning("Resource not found: " + path);
+    return nullptr;
+  }
+  return std::make_shared<TextAsset>(file->bytes);
+}
+
+SceneObject* Resources::LoadTemplate(const std::string& path) {
+  if (auto it = templates_.find(path); it != templates_.end()) {
+    if (Object::Resolve(it->second->Handle())) return it->second;
+    templates_.erase(it);
+  }
+  auto file = FindFile(path, {".json"});
+  if (!file) {
+    Log::Warning("Template not found: " + path);
+    return nullptr;
+  }
+  ReadContext context(file->filePath);
+  Json json = Json::parse(file->bytes, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    context.Error("the template file is not a JSON object");
+    return nullptr;
+  }
+  const Json* root = &json;
+  if (auto it = json.find("template"); it != json.end()) {
+    root = &*it;
+    context.Push("template");
+  }
+  SceneManager& scenes = world_.Scenes();
+  const int previous = scenes.SetCreationScene(scenes.PrototypeScene());
+  world_.BeginBuild();
+  SceneObject* prototype = ObjectBuilder::Build(*root, context, nullptr);
+  if (prototype) {
+    if (!root->contains("name")) prototype->SetName(std::filesystem::path(path).filename().string());
+    ObjectBuilder::UseRoots(context, {prototype});
+    context.RunDeferred();
+  }
+  world_.EndBuild();
+  scenes.SetCreationScene(previous);
+  if (prototype) templates_[path] = prototype;
+  return prototype;
+}
+
+std::shared_ptr<Asset> LoadAssetForField(const std::string& path, const AssetType& type, std::string& error) {
+  World* world = World::TryCurrent();
+  if (!world) {
+    error = "no world to load '" + path + "' in";
+    return nullptr;
+  }
+  auto asset = world->GetResources().Load(path, type);
+  if (!asset) error = "asset '" + path + "' (" + type.name + ") not found";
+  return asset;
+}
+
+std::string AssetPathOf(const Asset* asset) { return asset ? asset->ResourcePath() : std::string(); }
+
+}  // namespace engine

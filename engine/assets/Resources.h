@@ -1,0 +1,75 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Fields.h"
+
+namespace engine {
+
+class World;
+class SceneObject;
+
+// The world's resources by path under assets/resources (e.g. "Goods/BreadVisualizer"),
+// with an optional overlay folder whose files replace shipped ones of the same path.
+// A missing path gives none and a warning.
+class Resources {
+ public:
+  Resources(World& world, std::filesystem::path root, std::filesystem::path overlay);
+
+  // Static access through the current world.
+  static Resources& Get();
+
+  // The file for a resource path, preferring the given extensions in order.
+  std::optional<ResourceFile> FindFile(const std::string& path, const std::vector<std::string>& extensions = {}) const;
+  bool Exists(const std::string& path) const { return FindFile(path).has_value(); }
+
+  std::shared_ptr<Asset> Load(const std::string& path, const AssetType& type);
+  template <class A>
+  std::shared_ptr<A> Load(const std::string& path) {
+    return std::static_pointer_cast<A>(Load(path, A::StaticAssetType()));
+  }
+  std::shared_ptr<TextAsset> LoadText(const std::string& path) { return Load<TextAsset>(path); }
+
+  // The prototype of a template; Instantiate clones it. Null (and a warning) when missing or bad.
+  SceneObject* LoadTemplate(const std::string& path);
+
+  // A plain record read from a JSON resource through its field table.
+  template <class R>
+  std::shared_ptr<R> LoadData(const std::string& path);
+
+  // Puts an asset at a path for this world (tests and generated content).
+  void Add(const std::string& path, std::shared_ptr<Asset> asset, const AssetType& type);
+  void Unload();
+
+ private:
+  std::shared_ptr<TextAsset> LoadJsonText(const std::string& path);
+
+  World& world_;
+  std::filesystem::path root_;
+  std::filesystem::path overlay_;
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache_;
+  std::map<std::string, SceneObject*> templates_;
+};
+
+template <class R>
+std::shared_ptr<R> Resources::LoadData(const std::string& path) {
+  auto text = LoadJsonText(path);
+  if (!text) return nullptr;
+  Json json = Json::parse(text->Text(), nullptr, false);
+  ReadContext context(path);
+  if (json.is_discarded()) {
+    context.Error("the file is not valid JSON");
+    return nullptr;
+  }
+  auto record = std::make_shared<R>();
+  FieldCodec<R>::Read(json, *record, context);
+  return record;
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/core/FieldCodec.h"
+
+namespace engine {
+
+bool ReadFloats(const Json& j, float* out, int count, const char* const* names, ReadContext& c) {
+  if (j.is_array()) {
+    if (static_cast<int>(j.size()) < count) {
+      c.Error("expected " + std::to_string(count) + " numbers");
+      return false;
+    }
+    for (int i = 0; i < count; ++i) {
+      if (!j[i].is_number()) {
+        c.Error("expected numbers");
+        return false;
+      }
+      out[i] = j[i].get<float>();
+    }
+    return true;
+  }
+  if (j.is_object()) {
+    for (int i = 0; i < count; ++i) {
+      auto it = j.find(names[i]);
+      if (it == j.end()) continue;  // missing members keep their value
+      if (!it->is_number()) {
+        c.Error(std::string("expected a number for \"") + names[i] + "\"");
+        return false;
+      }
+      out[i] = it->get<float>();
+    }
+    return true;
+  }
+  c.Error("expected a list of numbers or an object");
+  return false;
+}
+
+namespace {
+const char* const kXYZW[] = {"x", "y", "z", "w"};
+const char* const kRGBA[] = {"r", "g", "b", "a"};
+const char* const kRect[] = {"x", "y", "width", "height"};
+}  // namespace
+
+void FieldCodec<Vector2>::Read(const Json& j, Vector2& v, ReadContext& c) {
+  float f[2] = {v.x, v.y};
+  if (ReadFloats(j, f, 2, kXYZW, c)) v = Vector2(f[0], f[1]);
+}
+void FieldCodec<Vector2>::Write(Json& out, const Vector2& v) { out = Json::array({v.x, v.y}); }
+
+void FieldCodec<Vector3>::Read(const Json& j, Vector3& v, ReadContext& c) {
+  float f[3] = {v.x, v.y, v.z};
+  if (j.is_array() && j.size() == 2) {
+    float g[2];
+    if (ReadFloats(j, g, 2, kXYZW, c)) v = Vector3(g[0], g[1], 0);
+    return;
+  }
+  if (ReadFloats(j, f, 3, kXYZW, c)) v = Vector3(f[0], f[1], f[2]);
+}
+void FieldCodec<Vector3>::Write(Json& out, const Vector3& v) { out = Json::array({v.x, v.y, v.z}); }
+
+void FieldCodec<Vector4>::Read(const Json& j, Vector4& v, ReadContext& c) {
+  float f[4] = {v.x, v.y, v.z, v.w};
+  if (ReadFloats(j, f, 4, kXYZW, c)) v = Vector4(f[0], f[1], f[2], f[3]);
+}
+void FieldCodec<Vector4>::Write(Json& out, const Vector4& v) { out = Json::array({v.x, v.y, v.z, v.w}); }
+
+void FieldCodec<Quaternion>::Read(const Json& j, Quaternion& v, ReadContext& c) {
+  if (j.is_array() && j.size() == 3) {
+    float e[3];
+    if (ReadFloats(j, e, 3, kXYZW, c)) v = Quaternion::Euler(e[0], e[1], e[2]);
+    return;
+  }
+  float f[4] = {v.x, v.y, v.z, v.w};
+  if (ReadFloats(j, f, 4, kXYZW, c)) v = Quaternion(f[0], f[1], f[2], f[3]);
+}
+void FieldCodec<Quaternion>::Write(Json& out, const Quaternion& v) {
+  Vector3 e = v.EulerAngles();
+  out = Json::array({e.x, e.y, e.z});
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& v, ReadContext& c) {
+  if (j.is_string()) {
+    Color parsed;
+    if (ColorUtility::TryParseHtmlString(j.get<std::string>(), parsed)) v = parsed;
+    else c.Error("'" + j.get<std::string>() + "' is not a colour");
+    return;
+  }
+  float f[4] = {v.r, v.g, v.b, 1.0f};
+  if (j.is_array() && j.size() == 3) {
+    if (ReadFloats(j, f, 3, kRGBA, c)) v = Color(f[0], f[1], f[2], 1.0f);
+    return;
+  }
+  f[3] = v.a;
+  if (ReadFloats(j, f, 4, kRGBA, c)) v = Color(f[0], f[1], f[2], f[3]);
+}
+void FieldCodec<Color>::Write(Json& out, const Color& v) { out = Json::array({v.r, v.g, v.b, v.a}); }
+
+void FieldCodec<Rect>::Read(const Json& j, Rect& v, ReadContext& c) {
+  float f[4] = {v.x, v.y, v.width, v.height};
+  if (ReadFloats(j, f, 4, kRect, c)) v = Rect(f[0], f[1], f[2], f[3]);
+}
+void FieldCodec<Rect>::Write(Json& out, const Rect& v) { out = Json::array({v.x, v.y, v.width, v.height}); }
+
+void FieldCodec<Bounds>::Read(const Json& j, Bounds& v, ReadContext& c) {
+  if (!j.is_object()) {
+    c.Error("expected {\"center\": [x,y,z], \"size\": [x,y,z]}");
+    return;
+  }
+  Vector3 center = v.center;
+  Vector3 size = v.Size();
+  if (j.contains("center")) FieldCodec<Vector3>::Read(j["center"], center, c);
+  if (j.contains("size")) FieldCodec<Vector3>::Read(j["size"], size, c);
+  v = Bounds(center, size);
+}
+void FieldCodec<Bounds>::Write(Json& out, const Bounds& v) {
+  Json center, size;
+  FieldCodec<Vector3>::Write(center, v.center);
+  FieldCodec<Vector3>::Write(size, v.Size());
+  out = Json{{"center", center}, {"size", size}};
+}
+
+void FieldCodec<AnimationCurve>::Read(const Json& j, AnimationCurve& v, ReadContext& c) {
+  if (!j.is_array()) {
+    c.Error("expected a list of keys [time, value(, inTangent, outTangent)]");
+    return;
+  }
+  AnimationCurve curve;
+  for (const Json& key : j) {
+    if (!key.is_array() || key.size() < 2) {
+      c.Error("a key is [time, value(, inTangent, outTangent)]");
+      return;
+    }
+    float f[4] = {0, 0, 0, 0};
+    if (!ReadFloats(key, f, static_cast<int>(std::min<size_t>(key.size(), 4)), kXYZW, c)) return;
+    curve.AddKey(Keyframe(f[0], f[1], f[2], f[3]));
+  }
+  v = curve;
+}
+void FieldCodec<AnimationCurve>::Write(Json& out, const AnimationCurve& v) {
+  out = Json::array();
+  for (const Keyframe& k : v.keys) out.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/World.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+const TypeInfo& SceneObject::StaticType() {
+  static const TypeInfo info("SceneObject", &Object::StaticType());
+  return info;
+}
+const TypeInfo& SceneObject::GetTypeInfo() const { return StaticType(); }
+
+SceneObject::SceneObject(World& world, std::string name) : world_(world) {
+  name_ = std::move(name);
+  auto transform = std::make_unique<Transform>();
+  transform->owner_ = this;
+  transform_ = transform.release();
+  components_.push_back(transform_);
+}
+
+SceneObject::~SceneObject() {
+  for (auto it = components_.rbegin(); it != components_.rend(); ++it) delete *it;
+}
+
+SceneObject* SceneObject::Create(std::string name) {
+  World& world = World::Current();
+  return world.CreateObject(std::move(name), world.Scenes().CreationScene());
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+  SceneObject* object = Create(std::move(name));
+  if (parent) object->transform_->SetParent(parent, false);
+  return object;
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.release();
+  raw->owner_ = this;
+  components_.push_back(raw);
+  world_.OnComponentAttached(raw);
+}
+
+Component* SceneObject::AddComponent(const TypeInfo& type) {
+  if (!type.IsA(Component::StaticType()) || !type.CanCreate()) return nullptr;
+  std::unique_ptr<Object> created = type.Create();
+  auto* component = dynamic_cast<Component*>(created.get());
+  if (!component) return nullptr;
+  created.release();
+  if (auto* transform = dynamic_cast<Transform*>(component)) {
+    ReplaceTransform(std::unique_ptr<Transform>(transform));
+    return transform;
+  }
+  Attach(std::unique_ptr<Component>(component));
+  return component;
+}
+
+void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+  Transform* old = transform_;
+  Transform* fresh = replacement.release();
+  fresh->owner_ = this;
+  fresh->localPosition_ = old->localPosition_;
+  fresh->localRotation_ = old->localRotation_;
+  fresh->localScale_ = old->localScale_;
+  fresh->parent_ = old->parent_;
+  fresh->children_ = std::move(old->children_);
+  for (Transform* child : fresh->children_) child->parent_ = fresh;
+  if (old->parent_) {
+    for (Transform*& sibling : old->parent_->children_) {
+      if (sibling == old) sibling = fresh;
+    }
+  }
+  components_[0] = fresh;
+  transform_ = fresh;
+  delete old;
+  world_.OnComponentAttached(fresh);
+}
+
+void SceneObject::RemoveComponent(Component* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it == components_.end() || it == components_.begin()) return;
+  components_.erase(it);
+  delete component;
+}
+
+Component* SceneObject::GetComponent(const TypeInfo& type) const {
+  for (Component* c : components_) {
+    if (c->GetTypeInfo().IsA(type)) return c;
+  }
+  return nullptr;
+}
+
+Component* SceneObject::GetComponent(std::string_view typeName) const {
+  for (Component* c : components_) {
+    for (const TypeInfo* t = &c->GetTypeInfo(); t; t = t->Base()) {
+      if (t->Name() == typeName) return c;
+    }
+  }
+  return nullptr;
+}
+
+SceneObject* SceneObject::Parent() const {
+  Transform* parent = transform_->Parent();
+  return parent ? parent->GetSceneObject() : nullptr;
+}
+
+size_t SceneObject::ChildCount() const { return transform_->ChildCount(); }
+
+SceneObject* SceneObject::ChildAt(size_t index) const {
+  Transform* child = transform_->GetChild(index);
+  return child ? child->GetSceneObject() : nullptr;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->Parent()) {
+    if (!o->activeSelf_) return false;
+  }
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  const SceneObject* parent = Parent();
+  const bool parentActive = !parent || parent->ActiveInHierarchy();
+  if (!active && parentActive) world_.OnObjectDeactivated(this);
+  activeSelf_ = active;
+  if (active && parentActive) world_.OnObjectActivated(this);
+}
+
+int SceneObject::DeliverMessage(std::string_view method, const MessageArg& arg) {
+  int delivered = 0;
+  std::vector<ObjectHandle> handles;
+  handles.reserve(components_.size());
+  for (Component* c : components_) handles.push_back(c->Handle());
+  for (ObjectHandle h : handles) {
+    auto* c = static_cast<Component*>(Object::Resolve(h));
+    if (!c) continue;
+    const MethodInfo* info = c->GetTypeInfo().FindMethod(method);
+    if (!info) continue;
+    bool fits = true;
+    world_.Guard(c, std::string(method).c_str(), [&] { fits = info->call(c, arg); });
+    if (fits) ++delivered;
+    else Log::Error("Failed to call function " + std::string(method) + " of class " + c->GetTypeInfo().Name() +
+                    ": the argument does not fit");
+  }
+  return delivered;
+}
+
+void SceneObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+  if (!ActiveInHierarchy()) return;
+  int delivered = DeliverMessage(method, arg);
+  if (delivered == 0 && options == SendMessageOptions::RequireReceiver) {
+    Log::Error("SendMessage " + std::string(method) + " has no receiver!");
+  }
+}
+
+void SceneObject::SendMessageUpwards(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+  int delivered = 0;
+  std::vector<ObjectHandle> chain;
+  for (SceneObject* o = this; o; o = o->Parent()) chain.push_back(o->Handle());
+  for (ObjectHandle h : chain) {
+    auto* o = static_cast<SceneObject*>(Object::Resolve(h));
+    if (o && o->ActiveInHierarchy()) delivered += o->DeliverMessage(method, arg);
+  }
+  if (delivered == 0 && options == SendMessageOptions::RequireReceiver) {
+    Log::Error("SendMessage " + std::string(method) + " has no receiver!");
+  }
+}
+
+void SceneObject::BroadcastMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
+  std::vector<ObjectHandle> targets;
+  VisitSubtree(false, [&targets](SceneObject* o) {
+    targets.push_back(o->Handle());
+    return true;
+  });
+  int delivered = 0;
+  for (ObjectHandle h : targets) {
+    if (auto* o = static_cast<SceneObject*>(Object::Resolve(h))) delivered += o->DeliverMessage(method, arg);
+  }
+  if (delivered == 0 && options == SendMessageOptions::RequireReceiver) {
+    Log::Error("BroadcastMessage " + std::string(method) + " has no receiver!");
+  }
+}
+
+namespace {
+
+// Searches the loaded scenes' roots in order (persistent scene last).
+template <class F>
+SceneObject* FindInScenes(F&& match) {
+  World& world = World::Current();
+  SceneManager& scenes = world.Scenes();
+  std::vector<int> handles;
+  for (int i = 0; i < scenes.SceneCount(); ++i) handles.push_back(scenes.GetSceneAt(i).handle);
+  handles.push_back(scenes.PersistentScene().handle);
+  for (int handle : handles) {
+    for (SceneObject* root : world.RootsOf(handle)) {
+      SceneObject* found = nullptr;
+      root->VisitSubtree(false, [&](SceneObject* o) {
+        if (match(o)) found = o;
+        return found == nullptr;
+      });
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+SceneObject* SceneObject::Find(std::string_view name) {
+  if (name.find('/') == std::string_view::npos) {
+    return FindInScenes([name](SceneObject* o) { return o->Name() == name; });
+  }
+  bool rooted = name.front() == '/';
+  std::string_view path = rooted ? name.substr(1) : name;
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  std::string_view rest = path.substr(slash + 1);
+  SceneObject* found = nullptr;
+  FindInScenes([&](SceneObject* o) {
+    if (o->Name() != head || (rooted && o->Parent())) return false;
+    Transform* t = o->GetTransform()->Find(rest);
+    if (!t || !t->GetSceneObject()->ActiveInHierarchy()) return false;
+    found = t->GetSceneObject();
+    return true;
+  });
+  return found;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+  return FindInScenes([tag](SceneObject* o) { return o->Tag() == tag; });
+}
+
+std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
+  std::vector<SceneObject*> result;
+  FindInScenes([&](SceneObject* o) {
+    if (o->Tag() == tag) result.push_back(o);
+    return false;
+  });
+  return result;
+}
+
+}  // namespace engine

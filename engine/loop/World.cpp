@@ -1,0 +1,511 @@
+#include "engine/loop/World.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <thread>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+std::vector<std::function<void(World&)>>& StartupHooks() {
+  static std::vector<std::function<void(World&)>> hooks;
+  return hooks;
+}
+
+std::filesystem::path MakeTempDataDir() {
+  std::random_device device;
+  auto base = std::filesystem::temp_directory_path() / "farm-world";
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto dir = base / std::to_string(device());
+    if (std::filesystem::create_directories(dir, ec)) return dir;
+  }
+  return base;
+}
+
+}  // namespace
+
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+  if (g_current) Log::Error("A second World was created while one is alive; the newest becomes current");
+  g_current = this;
+  if (config_.dataDir.empty()) {
+    dataDir_ = MakeTempDataDir();
+    ownsDataDir_ = true;
+  } else {
+    dataDir_ = config_.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+  }
+  routines_ = std::make_unique<RoutineScheduler>(clock_);
+  resources_ = std::make_unique<Resources>(*this, config_.assetsDir / "resources", config_.resourcesOverlay);
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+  // Objects go first (their OnDisable/OnDestroy may still talk to services), then services.
+  std::vector<SceneObject*> roots;
+  for (auto& [scene, list] : roots_) roots.insert(roots.end(), list.begin(), list.end());
+  for (SceneObject* root : roots) DestroyObjectTree(root);
+  roots_.clear();
+  routines_.reset();
+  while (!services_.empty()) services_.pop_back();
+  serviceIndex_.clear();
+  scenes_.reset();
+  resources_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+  if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+  if (!g_current) {
+    Log::Error("No World is alive");
+    std::abort();
+  }
+  return *g_current;
+}
+
+World* World::TryCurrent() { return g_current; }
+
+std::string World::Setting(const std::string& key, const std::string& fallback) const {
+  auto it = config_.settings.find(key);
+  return it == config_.settings.end() ? fallback : it->second;
+}
+
+void World::AddStartupHook(std::function<void(World&)> hook) { StartupHooks().push_back(std::move(hook)); }
+void World::ClearStartupHooks() { StartupHooks().clear(); }
+
+bool World::Boot(const std::string& scene) {
+  for (auto& hook : StartupHooks()) hook(*this);
+  std::string first = scene;
+  if (first.empty()) {
+    const auto& list = scenes_->BuildList();
+    if (list.empty()) {
+      Log::Error("The build list is empty: no scene to start");
+      return false;
+    }
+    first = list.front();
+  }
+  if (!scenes_->SceneExists(first)) {
+    Log::Error("Scene '" + first + "' couldn't be loaded because it has not been added to the build list");
+    return false;
+  }
+  return scenes_->LoadScene(first, LoadSceneMode::Single);
+}
+
+// ---- frame ----
+
+void World::Step(double dt) {
+  if (inStep_) {
+    Log::Error("World::Step called from inside a frame");
+    return;
+  }
+  if (dt < 0) dt = 0;
+  PaceToWallClock(dt);
+  inStep_ = true;
+  clock_.frameCount++;
+  clock_.unscaledDeltaTime = dt;
+  clock_.unscaledTime += dt;
+  clock_.realtimeSinceStartup += dt;
+  clock_.deltaTime = std::min(dt, clock_.maximumDeltaTime) * clock_.timeScale;
+  clock_.time += clock_.deltaTime;
+
+  RunHooks(FramePhase::EarlyUpdate);                // 1
+  RunFixedSteps();                                  // 2
+  RunStarts();                                      // 3
+  RunUpdates(&Component::Update);
+  routines_->RunFrame();                            // 4
+  RunHooks(FramePhase::Tweens);
+  RunHooks(FramePhase::Animation);                  // 5
+  RunUpdates(&Component::LateUpdate);               // 6
+  RunHooks(FramePhase::Render);                     // 7
+  routines_->RunEndOfFrame();                       // 8
+  RunDeferredDestroys();                            // 9
+  scenes_->ProcessPending();
+  RunHooks(FramePhase::PostFrame);
+  CompactBehaviours();
+  inStep_ = false;
+}
+
+void World::PaceToWallClock(double dt) {
+  auto now = std::chrono::steady_clock::now();
+  bool pace = false;
+  for (auto& [token, check] : pacingChecks_) {
+    if (check && check()) {
+      pace = true;
+      break;
+    }
+  }
+  if (pace && hasLastWallStep_) {
+    auto due = lastWallStep_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                   std::chrono::duration<double>(dt));
+    if (now < due) {
+      std::this_thread::sleep_until(due);
+      now = due;
+    }
+  }
+  lastWallStep_ = now;
+  hasLastWallStep_ = true;
+}
+
+void World::RunFixedSteps() {
+  double& accumulator = fixedAccumulator_;
+  accumulator += clock_.deltaTime;
+  const double step = clock_.fixedDeltaTime > 0 ? clock_.fixedDeltaTime : 0.02;
+  clock_.inFixedTimeStep = true;
+  while (accumulator >= step - 1e-9) {
+    accumulator -= step;
+    clock_.fixedTime += step;
+    RunUpdates(&Component::FixedUpdate);
+    RunHooks(FramePhase::Physics);
+  }
+  clock_.inFixedTimeStep = false;
+}
+
+void World::RunStarts() {
+  // Components that cannot start yet (disabled) wait in the queue.
+  std::vector<ObjectHandle> waiting;
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    auto* component = static_cast<Component*>(Object::Resolve(startQueue_[i]));
+    if (!component || component->started_) continue;
+    if (!component->IsActiveAndEnabled()) {
+      waiting.push_back(startQueue_[i]);
+      continue;
+    }
+    component->started_ = true;
+    component->inStartQueue_ = false;
+    Guard(component, "Start", [component] { component->Start(); });
+  }
+  startQueue_.swap(waiting);
+  for (ObjectHandle h : startQueue_) {
+    if (auto* c = static_cast<Component*>(Object::Resolve(h))) c->inStartQueue_ = true;
+  }
+}
+
+void World::RunUpdates(void (Component::*hook)()) {
+  const size_t count = behaviours_.size();
+  const char* what = hook == &Component::Update ? "Update" : hook == &Component::LateUpdate ? "LateUpdate" : "FixedUpdate";
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (!c || !c->started_ || !c->enabled_ || !c->owner_->ActiveInHierarchy()) continue;
+    Guard(c, what, [c, hook] { (c->*hook)(); });
+  }
+}
+
+void World::RunHooks(FramePhase phase) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].fn) continue;
+    try {
+      list[i].fn();
+    } catch (const std::exception& e) {
+      Log::Exception(std::string("Frame hook threw: ") + e.what());
+    }
+  }
+  std::erase_if(list, [](const Hook& h) { return !h.fn; });
+}
+
+int World::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  const int token = nextHookToken_++;
+  auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+  list.insert(it, Hook{token, order, std::move(hook)});
+  return token;
+}
+
+void World::RemoveFrameHook(int token) {
+  for (auto& list : hooks_) {
+    for (Hook& h : list) {
+      if (h.token == token) h.fn = nullptr;
+    }
+  }
+}
+
+int World::AddPacingCheck(std::function<bool()> check) {
+  const int token = nextHookToken_++;
+  pacingChecks_.emplace_back(token, std::move(check));
+  return token;
+}
+
+void World::RemovePacingCheck(int token) {
+  std::erase_if(pacingChecks_, [token](const auto& p) { return p.first == token; });
+}
+
+void World::CompactBehaviours() {
+  if (!behavioursDirty_) return;
+  std::erase(behaviours_, nullptr);
+  behavioursDirty_ = false;
+}
+
+// ---- application events ----
+
+void World::SetPaused(bool paused) {
+  if (paused_ == paused) return;
+  paused_ = paused;
+  for (Component* c : std::vector<Component*>(behaviours_)) {
+    if (c && c->started_) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  }
+  OnPause.Raise(paused);
+}
+
+void World::SetFocused(bool focused) {
+  for (Component* c : std::vector<Component*>(behaviours_)) {
+    if (c && c->started_) Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  }
+  OnFocusChanged.Raise(focused);
+}
+
+void World::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  for (Component* c : std::vector<Component*>(behaviours_)) {
+    if (c && c->awoken_) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  }
+  OnQuitting.Raise();
+}
+
+// ---- objects ----
+
+std::vector<SceneObject*>& World::RootsOf(int scene) { return roots_[scene]; }
+
+SceneObject* World::CreateObject(std::string name, int scene) {
+  auto* object = new SceneObject(*this, std::move(name));
+  object->scene_ = scene;
+  roots_[scene].push_back(object);
+  ++objectCount_;
+  if (buildDepth_ > 0) built_.push_back(object);
+  return object;
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+  if (buildDepth_ == 0) return;
+  if (--buildDepth_ > 0) return;
+  std::vector<ObjectHandle> built;
+  for (SceneObject* o : built_) built.push_back(o->Handle());
+  built_.clear();
+  for (ObjectHandle h : built) {
+    auto* object = static_cast<SceneObject*>(Object::Resolve(h));
+    if (object) Awaken(object);
+  }
+}
+
+void World::OnComponentAttached(Component* component) {
+  if (buildDepth_ > 0) return;  // the build awakens everything at its end
+  SceneObject* owner = component->owner_;
+  if (!owner->ActiveInHierarchy() || scenes_->IsPrototypeScene(owner->scene_)) return;
+  component->awoken_ = true;
+  if (component->IsBehaviour()) behaviours_.push_back(component);
+  Guard(component, "Awake", [component] { component->Awake(); });
+  if (!Object::Resolve(component->Handle())) return;
+  if (component->enabled_ && !component->enableCalled_ && component->owner_->ActiveInHierarchy()) {
+    component->enableCalled_ = true;
+    Guard(component, "OnEnable", [component] { component->OnEnable(); });
+  }
+  if (component->IsBehaviour() && !component->inStartQueue_) {
+    component->inStartQueue_ = true;
+    startQueue_.push_back(component->Handle());
+  }
+}
+
+// Awake and OnEnable for the active part of a tree, parents first.
+void World::Awaken(SceneObject* root) {
+  if (scenes_->IsPrototypeScene(root->scene_)) return;
+  std::vector<ObjectHandle> order;
+  root->VisitSubtree(false, [&order](SceneObject* o) {
+    order.push_back(o->Handle());
+    return true;
+  });
+  for (ObjectHandle h : order) {
+    auto* object = static_cast<SceneObject*>(Object::Resolve(h));
+    if (!object || !object->ActiveInHierarchy()) continue;
+    std::vector<ObjectHandle> components;
+    for (Component* c : object->components_) components.push_back(c->Handle());
+    for (ObjectHandle ch : components) {
+      auto* c = static_cast<Component*>(Object::Resolve(ch));
+      if (!c || !object->ActiveInHierarchy()) continue;
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        if (c->IsBehaviour()) behaviours_.push_back(c);
+        Guard(c, "Awake", [c] { c->Awake(); });
+        if (!Object::Resolve(ch)) continue;
+      }
+      if (c->enabled_ && !c->enableCalled_ && object->ActiveInHierarchy()) {
+        c->enableCalled_ = true;
+        Guard(c, "OnEnable", [c] { c->OnEnable(); });
+      }
+      if (c->IsBehaviour() && !c->started_ && !c->inStartQueue_) {
+        c->inStartQueue_ = true;
+        startQueue_.push_back(c->Handle());
+      }
+    }
+  }
+}
+
+void World::OnObjectActivated(SceneObject* object) {
+  if (buildDepth_ > 0) return;
+  Awaken(object);
+}
+
+void World::DisableTree(SceneObject* root) {
+  std::vector<ObjectHandle> order;
+  root->VisitSubtree(true, [&order](SceneObject* o) {
+    order.push_back(o->Handle());
+    return true;
+  });
+  for (ObjectHandle h : order) {
+    auto* object = static_cast<SceneObject*>(Object::Resolve(h));
+    if (!object) continue;
+    for (Component* c : std::vector<Component*>(object->components_)) {
+      routines_->StopAll(c);
+      if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        Guard(c, "OnDisable", [c] { c->OnDisable(); });
+      }
+    }
+  }
+}
+
+void World::OnObjectDeactivated(SceneObject* object) { DisableTree(object); }
+
+void World::OnComponentEnabledChanged(Component* c) {
+  if (!c->awoken_ || !c->owner_->ActiveInHierarchy()) return;
+  if (c->enabled_ && !c->enableCalled_) {
+    c->enableCalled_ = true;
+    Guard(c, "OnEnable", [c] { c->OnEnable(); });
+    if (c->IsBehaviour() && !c->started_ && !c->inStartQueue_) {
+      c->inStartQueue_ = true;
+      startQueue_.push_back(c->Handle());
+    }
+  } else if (!c->enabled_ && c->enableCalled_) {
+    c->enableCalled_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+}
+
+void World::ScheduleDestroy(Object* object, float delay) {
+  if (!object) return;
+  if (delay <= 0) object->destroying_ = true;
+  pendingDestroys_.push_back({object->Handle(), clock_.time + std::max(0.0f, delay)});
+  if (!inStep_ && delay <= 0) {
+    // Outside a frame there is no end of frame to wait for.
+    RunDeferredDestroys();
+  }
+}
+
+void World::RunDeferredDestroys() {
+  if (pendingDestroys_.empty()) return;
+  std::vector<PendingDestroy> due;
+  std::vector<PendingDestroy> later;
+  for (const PendingDestroy& p : pendingDestroys_) (p.at <= clock_.time + 1e-9 ? due : later).push_back(p);
+  pendingDestroys_ = std::move(later);
+  for (const PendingDestroy& p : due) {
+    Object* object = Object::Resolve(p.handle);
+    if (object) DestroyNow(object);
+  }
+}
+
+void World::DestroyNow(Object* object) {
+  if (!object) return;
+  if (auto* scene = dynamic_cast<SceneObject*>(object)) {
+    DestroyObjectTree(scene);
+  } else if (auto* component = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(component)) {
+      Log::Error("Can't destroy Transform component of '" + component->Name() +
+                 "'. If you want to destroy the object, destroy the object instead.");
+      component->destroying_ = false;
+      return;
+    }
+    DestroyComponent(component);
+  } else {
+    Log::Warning("Destroy: '" + object->Name() + "' is not a scene object or component");
+  }
+}
+
+void World::DestroyComponent(Component* c) {
+  routines_->StopAll(c);
+  routines_->CancelInvoke(c, {});
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+  }
+  if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  for (Component*& b : behaviours_) {
+    if (b == c) {
+      b = nullptr;
+      behavioursDirty_ = true;
+    }
+  }
+  c->owner_->RemoveComponent(c);
+}
+
+void World::DestroyObjectTree(SceneObject* object) {
+  if (!object) return;
+  ObjectHandle handle = object->Handle();
+  object->destroying_ = true;
+  // Children first, so OnDestroy of a parent sees its children gone, as the engine does.
+  while (object->transform_->ChildCount() > 0) {
+    DestroyObjectTree(object->transform_->GetChild(object->transform_->ChildCount() - 1)->GetSceneObject());
+    if (!Object::Resolve(handle)) return;
+  }
+  std::vector<Component*> components(object->components_.rbegin(), object->components_.rend());
+  for (Component* c : components) {
+    routines_->StopAll(c);
+    routines_->CancelInvoke(c, {});
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      Guard(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+  }
+  for (Component* c : components) {
+    if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+  }
+  for (Component*& b : behaviours_) {
+    if (b && b->owner_ == object) {
+      b = nullptr;
+      behavioursDirty_ = true;
+    }
+  }
+  object->transform_->DetachFromParent();
+  std::erase(built_, object);
+  --objectCount_;
+  delete object;
+}
+
+void World::DontDestroyOnLoad(SceneObject* object) {
+  if (!object) return;
+  if (object->Parent()) {
+    Log::Warning("DontDestroyOnLoad only works for root objects");
+    return;
+  }
+  Scene persistent = scenes_->PersistentScene();
+  if (object->scene_ == persistent.handle) return;
+  object->transform_->DetachFromParent();
+  object->VisitSubtree(true, [&](SceneObject* o) {
+    o->scene_ = persistent.handle;
+    return true;
+  });
+  roots_[persistent.handle].push_back(object);
+}
+
+void World::LogCallbackException(Component* component, const char* what, const char* message) {
+  std::string type = component ? component->GetTypeInfo().Name() : std::string("?");
+  std::string name = component && component->owner_ ? component->owner_->Name() : std::string("?");
+  Log::Exception(type + "." + what + " on '" + name + "': " + message);
+}
+
+}  // namespace engine

@@ -1,0 +1,211 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/Routine.h"
+#include "engine/math/Random.h"
+
+namespace engine {
+
+class Object;
+class SceneObject;
+class Component;
+class SceneManager;
+class Resources;
+class RoutineScheduler;
+
+// Where a frame hook runs within World::Step.
+enum class FramePhase {
+  EarlyUpdate,  // 1: input device, network polling, main-thread queue
+  Physics,      // 2: after each fixed step's FixedUpdate (physics, contacts)
+  Tweens,       // 4: after routines
+  Animation,    // 5: animation, particles, audio, video
+  Render,       // 7: cameras render, screen capture
+  PostFrame,    // 9: after deferred destroys and scene activation
+};
+
+struct WorldConfig {
+  std::filesystem::path assetsDir = FARM_DEFAULT_ASSETS_DIR;
+  std::filesystem::path resourcesOverlay;  // files here replace shipped resources of the same path
+  std::filesystem::path dataDir;           // persistent data folder; empty = a fresh temporary folder
+  uint32_t seed = 0;
+  // Free-form host settings ("language", "platform", "screen" ...), read by services.
+  std::map<std::string, std::string> settings;
+};
+
+// A service owned by a world: created on first use, destroyed with the world in
+// reverse order of creation. Static facades of the system keep their state here,
+// so each world is a fresh application start.
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+// Owns everything of one run: objects, scenes, clock, routines and services.
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* TryCurrent();
+
+  const WorldConfig& Config() const { return config_; }
+  std::string Setting(const std::string& key, const std::string& fallback = {}) const;
+  const std::filesystem::path& DataDir() const { return dataDir_; }
+
+  // Runs the start-up hooks and loads the first scene of the build list (or `scene`).
+  bool Boot(const std::string& scene = {});
+
+  // One frame of `dt` unscaled seconds, in the documented frame order.
+  void Step(double dt);
+  bool InStep() const { return inStep_; }
+
+  Clock& GetClock() { return clock_; }
+  const Clock& GetClock() const { return clock_; }
+  Random& GetRandom() { return random_; }
+  SceneManager& Scenes() { return *scenes_; }
+  Resources& GetResources() { return *resources_; }
+  RoutineScheduler& Routines() { return *routines_; }
+
+  template <class S>
+  S& Service() {
+    auto it = serviceIndex_.find(typeid(S));
+    if (it != serviceIndex_.end()) return static_cast<S&>(*services_[it->second]);
+    auto service = std::make_unique<S>();
+    S& ref = *service;
+    serviceIndex_[typeid(S)] = services_.size();
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class S>
+  S* FindService() {
+    auto it = serviceIndex_.find(typeid(S));
+    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(services_[it->second].get());
+  }
+
+  // Frame hooks run in `phase`, lower order first. Returns a token for RemoveFrameHook.
+  int AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+  void RemoveFrameHook(int token);
+  // While any check answers true, Step never runs ahead of the wall clock.
+  int AddPacingCheck(std::function<bool()> check);
+  void RemovePacingCheck(int token);
+
+  // Start-up hooks run by Boot before the first scene loads; registered by the host.
+  static void AddStartupHook(std::function<void(World&)> hook);
+  static void ClearStartupHooks();
+
+  // Application events.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool IsPaused() const { return paused_; }
+  void Quit();
+  bool QuitRequested() const { return quitRequested_; }
+  Event<bool> OnPause;
+  Event<bool> OnFocusChanged;
+  Event<> OnQuitting;
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, int scene);
+  void ScheduleDestroy(Object* object, float delay);
+  void DestroyNow(Object* object);
+  void DontDestroyOnLoad(SceneObject* object);
+  size_t ObjectCount() const { return objectCount_; }
+
+  // Lifecycle plumbing used by SceneObject and Component.
+  void BeginBuild();
+  void EndBuild();
+  bool Building() const { return buildDepth_ > 0; }
+  void OnComponentAttached(Component* component);
+  void OnObjectActivated(SceneObject* object);
+  void OnObjectDeactivated(SceneObject* object);
+  void OnComponentEnabledChanged(Component* component);
+  // Runs a component callback, logging anything it throws.
+  template <class F>
+  void Guard(Component* component, const char* what, F&& call);
+  void LogCallbackException(Component* component, const char* what, const char* message);
+
+  // Ordered root objects of a scene (internal to the scene manager and transforms).
+  std::vector<SceneObject*>& RootsOf(int scene);
+
+ private:
+  friend class SceneManager;
+  void RunFixedSteps();
+  void RunStarts();
+  void RunUpdates(void (Component::*hook)());
+  void RunHooks(FramePhase phase);
+  void RunDeferredDestroys();
+  void ProcessDestroy(SceneObject* object);
+  void DestroyObjectTree(SceneObject* object);
+  void DestroyComponent(Component* component);
+  void Awaken(SceneObject* root);
+  void DisableTree(SceneObject* root);
+  void CompactBehaviours();
+  void PaceToWallClock(double dt);
+  void RunTimers();
+
+  struct Hook {
+    int token;
+    int order;
+    std::function<void()> fn;
+  };
+  struct PendingDestroy {
+    ObjectHandle handle;
+    double at;
+  };
+
+  WorldConfig config_;
+  std::filesystem::path dataDir_;
+  bool ownsDataDir_ = false;
+  Clock clock_;
+  double fixedAccumulator_ = 0;  // scaled time not yet covered by fixed steps
+  Random random_;
+  bool inStep_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  int buildDepth_ = 0;
+  std::vector<SceneObject*> built_;
+  size_t objectCount_ = 0;
+  std::unordered_map<int, std::vector<SceneObject*>> roots_;
+
+  std::vector<Component*> behaviours_;
+  bool behavioursDirty_ = false;
+  std::vector<ObjectHandle> startQueue_;
+  std::vector<PendingDestroy> pendingDestroys_;
+
+  std::vector<Hook> hooks_[6];
+  int nextHookToken_ = 1;
+  std::vector<std::pair<int, std::function<bool()>>> pacingChecks_;
+  std::chrono::steady_clock::time_point lastWallStep_;
+  bool hasLastWallStep_ = false;
+
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<std::unique_ptr<WorldService>> services_;
+  std::unordered_map<std::type_index, size_t> serviceIndex_;
+};
+
+template <class F>
+void World::Guard(Component* component, const char* what, F&& call) {
+  try {
+    call();
+  } catch (const std::exception& e) {
+    LogCallbackException(component, what, e.what());
+  } catch (...) {
+    LogCallbackException(component, what, "unknown exception");
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/scene/Instantiate.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/ReadContext.h"
+#include "engine/core/Transform.h"
+#include "engine/loop/World.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+struct ClonePair {
+  Component* original;
+  Component* copy;
+};
+
+SceneObject* CloneTree(SceneObject* original, Transform* parent, CloneContext& context, std::vector<ClonePair>& pairs) {
+  SceneObject* copy = SceneObject::Create(original->Name(), parent);
+  copy->SetLayer(original->Layer());
+  copy->SetTag(original->Tag());
+  context.Map(original, copy);
+  for (Component* c : original->Components()) {
+    Component* target = nullptr;
+    if (c == original->GetTransform()) {
+      if (&c->GetTypeInfo() != &Transform::StaticType()) target = copy->AddComponent(c->GetTypeInfo());
+      else target = copy->GetTransform();
+    } else {
+      target = copy->AddComponent(c->GetTypeInfo());
+    }
+    if (!target) {
+      Log::Error("Instantiate: component " + c->GetTypeInfo().Name() + " of '" + original->Name() +
+                 "' cannot be created and is left out");
+      continue;
+    }
+    context.Map(c, target);
+    pairs.push_back({c, target});
+  }
+  for (size_t i = 0; i < original->GetTransform()->ChildCount(); ++i) {
+    CloneTree(original->GetTransform()->GetChild(i)->GetSceneObject(), copy->GetTransform(), context, pairs);
+  }
+  if (!original->ActiveSelf()) copy->SetActive(false);
+  return copy;
+}
+
+}  // namespace
+
+SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instantiateInWorldSpace) {
+  if (!original) {
+    Log::Error("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  World& world = World::Current();
+  const Vector3 worldPosition = original->GetTransform()->Position();
+  const Quaternion worldRotation = original->GetTransform()->Rotation();
+  world.BeginBuild();
+  // A template's prototype lives in a hidden scene; its clones go to the active one.
+  CloneContext context;
+  std::vector<ClonePair> pairs;
+  SceneObject* copy = CloneTree(original, parent, context, pairs);
+  for (const ClonePair& pair : pairs) {
+    for (const FieldInfo* field : pair.original->GetTypeInfo().AllFields()) field->copy(pair.original, pair.copy, context);
+    if (!pair.original->Enabled()) pair.copy->SetEnabled(false);
+  }
+  copy->SetName(original->Name() + "(Clone)");
+  if (instantiateInWorldSpace) {
+    copy->GetTransform()->SetPosition(worldPosition);
+    copy->GetTransform()->SetRotation(worldRotation);
+  }
+  world.EndBuild();
+  return copy;
+}
+
+SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+  if (!original) {
+    Log::Error("The object you want to instantiate is null.");
+    return nullptr;
+  }
+  World& world = World::Current();
+  world.BeginBuild();
+  SceneObject* copy = Instantiate(original, parent, false);
+  copy->GetTransform()->SetPosition(position);
+  copy->GetTransform()->SetRotation(rotation);
+  world.EndBuild();
+  return copy;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/scene/Layers.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+std::array<std::string, 32>& Names() {
+  static std::array<std::string, 32> names = [] {
+    std::array<std::string, 32> n;
+    n[0] = "Default";
+    n[1] = "TransparentFX";
+    n[2] = "Ignore Raycast";
+    n[4] = "Water";
+    n[5] = "UI";
+    return n;
+  }();
+  return names;
+}
+
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+  auto& names = Names();
+  for (int i = 0; i < 32; ++i) {
+    if (!names[i].empty() && names[i] == name) return i;
+  }
+  return -1;
+}
+
+std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+
+int Layers::GetMask(std::initializer_list<std::string_view> names) {
+  int mask = 0;
+  for (std::string_view name : names) {
+    int layer = NameToLayer(name);
+    if (layer >= 0) mask |= 1 << layer;
+  }
+  return mask;
+}
+
+void Layers::SetName(int layer, std::string name) {
+  if (layer >= 0 && layer < 32) Names()[layer] = std::move(name);
+}
+
+}  // namespace engine
