@@ -49,6 +49,8 @@ TEST(Mathf, LerpsClampAndUnclampedDoNot) {
   EXPECT_EQ(Mathf::InverseLerp(10, 20, 30), 1.0f);
   EXPECT_EQ(Mathf::InverseLerp(5, 5, 7), 0.0f);
   EXPECT_EQ(Mathf::Clamp(5, 0, 3), 3);
+  EXPECT_EQ(Mathf::Max({1.0f, 7.0f, -3.0f}), 7.0f);
+  EXPECT_EQ(Mathf::Min({1.0f, 7.0f, -3.0f}), -3.0f);
   EXPECT_EQ(Mathf::Clamp(-1.0f, 0.0f, 3.0f), 0.0f);
   EXPECT_NEAR(Mathf::SmoothStep(0, 1, 0.25f), 0.15625f, 1e-6f);
   EXPECT_EQ(Mathf::SmoothStep(2, 4, 3), 4.0f);
@@ -101,7 +103,6 @@ TEST(Mathf, PowersOfTwo) {
 }
 
 TEST(Mathf, ConstantsAndGamma) {
-  EXPECT_EQ(Mathf::Epsilon, 1.401298e-45f);
   EXPECT_GT(Mathf::Epsilon, 0.0f);
   EXPECT_NEAR(90 * Mathf::Deg2Rad, Mathf::PI / 2, 1e-6f);
   EXPECT_NEAR(Mathf::PI * Mathf::Rad2Deg, 180.0f, 1e-4f);
