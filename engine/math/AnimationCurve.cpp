@@ -58,7 +58,8 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe(tim
 int AnimationCurve::AddKey(const Keyframe& key) {
   auto at = std::lower_bound(keys.begin(), keys.end(), key, EarlierThan);
   if (at != keys.end() && at->time == key.time) return -1;
-  return static_cast<int>(keys.insert(at, key) - keys.begin());
+  auto inserted = keys.insert(at, key);
+  return static_cast<int>(inserted - keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {

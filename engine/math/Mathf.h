@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace engine {
@@ -22,6 +23,9 @@ struct Mathf {
   static constexpr float Max(float a, float b) { return a > b ? a : b; }
   static constexpr int Min(int a, int b) { return a < b ? a : b; }
   static constexpr int Max(int a, int b) { return a > b ? a : b; }
+  // 0 for an empty list.
+  static constexpr float Min(std::initializer_list<float> values) { return Fold(values, true); }
+  static constexpr float Max(std::initializer_list<float> values) { return Fold(values, false); }
 
   static constexpr float Clamp(float value, float min, float max) {
     if (value < min) return min;
@@ -120,6 +124,14 @@ struct Mathf {
 
   static float GammaToLinearSpace(float value);
   static float LinearToGammaSpace(float value);
+
+ private:
+  static constexpr float Fold(std::initializer_list<float> values, bool smallest) {
+    if (values.size() == 0) return 0.0f;
+    float result = *values.begin();
+    for (float v : values) result = smallest ? Min(result, v) : Max(result, v);
+    return result;
+  }
 };
 
 }  // namespace engine

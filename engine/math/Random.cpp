@@ -9,24 +9,38 @@ namespace engine {
 namespace {
 
 constexpr float kTwoPi = Mathf::PI * 2.0f;
-constexpr uint32_t kMultiplier = 1812433253u;
+
+uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+uint64_t SplitMix64(uint64_t& x) {
+  uint64_t z = (x += 0x9e3779b97f4a7c15ull);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-  state_.s0 = seed;
-  state_.s1 = state_.s0 * kMultiplier + 1u;
-  state_.s2 = state_.s1 * kMultiplier + 1u;
-  state_.s3 = state_.s2 * kMultiplier + 1u;
+  uint64_t x = seed;
+  uint64_t a = SplitMix64(x);
+  uint64_t b = SplitMix64(x);
+  state_.s0 = static_cast<uint32_t>(a);
+  state_.s1 = static_cast<uint32_t>(a >> 32);
+  state_.s2 = static_cast<uint32_t>(b);
+  state_.s3 = static_cast<uint32_t>(b >> 32);
 }
 
 uint32_t Random::NextUInt() {
-  uint32_t t = state_.s0 ^ (state_.s0 << 11);
-  state_.s0 = state_.s1;
-  state_.s1 = state_.s2;
-  state_.s2 = state_.s3;
-  state_.s3 = state_.s3 ^ (state_.s3 >> 19) ^ (t ^ (t >> 8));
-  return state_.s3;
+  uint32_t result = RotateLeft(state_.s1 * 5u, 7) * 9u;
+  uint32_t t = state_.s1 << 9;
+  state_.s2 ^= state_.s0;
+  state_.s3 ^= state_.s1;
+  state_.s1 ^= state_.s2;
+  state_.s0 ^= state_.s3;
+  state_.s2 ^= t;
+  state_.s3 = RotateLeft(state_.s3, 11);
+  return result;
 }
 
 float Random::Value() {

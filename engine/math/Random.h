@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Seedable generator: Marsaglia's xorshift128, seeded through the Knuth multiplier so every seed
-// gives a valid (non-zero) state. The same seed gives the same sequence on every platform.
+// Seedable generator: xoshiro128** (Blackman and Vigna), its state filled from the seed by
+// splitmix64 so that nearby seeds give unrelated sequences. Integer arithmetic only: the same seed
+// gives the same sequence on every platform.
 class Random {
  public:
   struct State {
