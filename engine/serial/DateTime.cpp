@@ -239,7 +239,7 @@ TimeSpan DateTime::TimeOfDay() const { return TimeSpan(ticks_ % kTicksPerDay); }
 
 DateTime DateTime::Add(TimeSpan span) const { return Make(TimeSpan::SaturatingAdd(ticks_, span.Ticks()), kind_); }
 
-DateTime DateTime::AddMonths(int months) const {
+DateTime DateTime::AddMonthCount(std::int64_t months) const {
   int year, month, day;
   Civil(year, month, day);
   const std::int64_t index = std::int64_t{year} * 12 + (month - 1) + months;

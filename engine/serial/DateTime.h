@@ -93,8 +93,8 @@ class DateTime {
   DateTime AddHours(double value) const { return Add(TimeSpan::FromHours(value)); }
   DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
   // Keeps the time of day; the day is cut to the length of the target month.
-  DateTime AddMonths(int months) const;
-  DateTime AddYears(int years) const { return AddMonths(years > INT32_MAX / 12 ? INT32_MAX : years * 12); }
+  DateTime AddMonths(int months) const { return AddMonthCount(months); }
+  DateTime AddYears(int years) const { return AddMonthCount(std::int64_t{years} * 12); }
 
   DateTime operator+(TimeSpan span) const { return Add(span); }
   DateTime operator-(TimeSpan span) const { return Subtract(span); }
@@ -127,6 +127,7 @@ class DateTime {
       : ticks_(ticks), kind_(kind), offsetTicks_(offsetTicks) {}
   static DateTime Make(std::int64_t ticks, DateTimeKind kind);
   static DateTime FromUtcTicksToLocal(std::int64_t utcTicks);
+  DateTime AddMonthCount(std::int64_t months) const;
   void Civil(int& year, int& month, int& day) const;
 
   std::int64_t ticks_ = 0;

@@ -90,9 +90,8 @@ std::int64_t GetInt64(const Json& json, std::string_view key, std::int64_t fallb
 }
 
 int GetInt(const Json& json, std::string_view key, int fallback) {
-  const Json* member = Member(json, key);
-  if (!member || !member->is_number_integer()) return fallback;
   const std::int64_t value = GetInt64(json, key, std::numeric_limits<std::int64_t>::min());
+  // The sentinel is outside the int range too, so it falls back with the rest.
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return fallback;
   return static_cast<int>(value);
 }

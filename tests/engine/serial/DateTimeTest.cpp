@@ -120,9 +120,10 @@ TEST_F(DateTimeTest, ResultsOutsideTheRangeAreClampedAndLogged) {
   EXPECT_EQ(DateTime::MaxValue().AddTicks(1), DateTime::MaxValue());
   EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
   EXPECT_EQ(DateTime(9999, 12, 1).AddMonths(1), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(2026, 1, 1).AddYears(INT32_MIN), DateTime::MinValue());
   EXPECT_EQ(DateTime::MaxValue().Add(TimeSpan::MaxValue()), DateTime::MaxValue());
   EXPECT_EQ(DateTime::FromUnixTimeSeconds(INT64_MAX), DateTime::MaxValue());
-  EXPECT_EQ(log.Count(LogType::Error), 5);
+  EXPECT_EQ(log.Count(LogType::Error), 6);
 }
 
 TEST_F(DateTimeTest, ComparisonsLookAtTicksOnly) {
