@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serial/DateTime.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,9 @@ std::filesystem::path MakeTempDataDir() {
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
   if (g_current) Log::Error("A second World was created while one is alive; the newest becomes current");
   g_current = this;
+  // A fresh run starts on the real calendar, whatever an earlier run set.
+  DateTime::ResetClock();
+  DateTime::ResetLocalOffset();
   if (config_.dataDir.empty()) {
     dataDir_ = MakeTempDataDir();
     ownsDataDir_ = true;
