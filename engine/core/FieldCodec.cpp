@@ -1,6 +1,21 @@
 #include "engine/core/FieldCodec.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace engine {
+
+double FloatForJson(float value) {
+  if (!std::isfinite(value)) return 0.0;
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer) - 1, value);
+  if (ec != std::errc()) return value;
+  *end = '\0';
+  double result = 0;
+  std::from_chars(buffer, end, result);
+  return result;
+}
 
 bool ReadFloats(const Json& j, float* out, int count, const char* const* names, ReadContext& c) {
   if (j.is_array()) {

@@ -52,6 +52,9 @@ struct FieldCodec<T> : PlainCopy<T> {
   static void Write(Json& out, const T& v) { out = v; }
 };
 
+// A float written as its shortest text form, so 0.1f is written 0.1.
+double FloatForJson(float value);
+
 template <class T>
   requires std::is_floating_point_v<T>
 struct FieldCodec<T> : PlainCopy<T> {
@@ -59,7 +62,10 @@ struct FieldCodec<T> : PlainCopy<T> {
     if (j.is_number()) v = static_cast<T>(j.get<double>());
     else c.Error("expected a number");
   }
-  static void Write(Json& out, const T& v) { out = v; }
+  static void Write(Json& out, const T& v) {
+    if constexpr (std::is_same_v<T, float>) out = FloatForJson(v);
+    else out = v;
+  }
 };
 
 template <class T>

@@ -23,7 +23,9 @@ void ReadContext::Error(std::string_view message) { ErrorAt(Path(), message); }
 
 void ReadContext::ErrorAt(const std::string& path, std::string_view message) {
   ++errors_;
-  Log::Error(source_ + ": " + path + ": " + std::string(message));
+  std::string text = source_ + ": " + path + ": " + std::string(message);
+  if (quiet_) messages_.push_back(std::move(text));
+  else Log::Error(text);
 }
 
 Object* ReadContext::Resolve(std::string_view path, std::string_view componentType, const TypeInfo* wanted,

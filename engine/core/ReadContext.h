@@ -26,6 +26,9 @@ class ReadContext {
   void Error(std::string_view message);
   void ErrorAt(const std::string& path, std::string_view message);
   int ErrorCount() const { return errors_; }
+  // Quiet contexts collect their errors instead of logging them.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  const std::vector<std::string>& Errors() const { return messages_; }
 
   // Reference lookups by object path, set by the scene or template builder.
   using Resolver = std::function<Object*(std::string_view path, std::string_view componentType,
@@ -41,6 +44,8 @@ class ReadContext {
   std::string source_;
   std::vector<std::string> path_;
   int errors_ = 0;
+  bool quiet_ = false;
+  std::vector<std::string> messages_;
   Resolver resolver_;
   std::vector<std::function<void(ReadContext&)>> deferred_;
 };
