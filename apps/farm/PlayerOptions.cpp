@@ -1,6 +1,7 @@
 #include "PlayerOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -33,6 +34,10 @@ std::string PlayerUsage() {
          "  --resources DIR    overlay folder: its files replace shipped resources of the same path\n"
          "  --assets DIR       the authored assets folder (default: the shipped assets/)\n"
          "  --seed N           seed of the world's random source (default 0)\n"
+         "  --screen WxH       screen size in pixels (default 1920x1080)\n"
+         "  --language NAME    the device's system language, e.g. English, ChineseSimplified (default English)\n"
+         "  --platform NAME    Android (default) or IPhonePlayer\n"
+         "  --api-level N      the Android API level (default 30)\n"
          "  --help             this text\n";
 }
 
@@ -54,6 +59,20 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--resources", [&](const std::string& v) { options.resources = v; return !v.empty(); }},
       {"--assets", [&](const std::string& v) { options.assets = v; return !v.empty(); }},
       {"--seed", [&](const std::string& v) { return ParseUnsigned(v, options.seed); }},
+      {"--screen", [&](const std::string& v) {
+         int w = 0, h = 0;
+         char x = 0;
+         if (std::sscanf(v.c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0) return false;
+         options.device["screen"] = v;
+         return true;
+       }},
+      {"--language", [&](const std::string& v) { options.device["language"] = v; return !v.empty(); }},
+      {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
+      {"--api-level", [&](const std::string& v) {
+         uint32_t level = 0;
+         options.device["api-level"] = v;
+         return ParseUnsigned(v, level) && level > 0 && level < 100;
+       }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

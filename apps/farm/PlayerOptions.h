@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct PlayerOptions {
   std::string resources;
   std::string assets;
   uint32_t seed = 0;
+  // Device configuration handed to the world as settings ("language", "platform", "api-level", "screen").
+  std::map<std::string, std::string> device;
 };
 
 // Parses `farm run ...`; on failure returns nothing and sets `error`.

@@ -25,6 +25,7 @@ int Run(const farm::PlayerOptions& options) {
   config.resourcesOverlay = options.resources;
   config.dataDir = options.dataDir;
   config.seed = options.seed;
+  config.settings = options.device;
 
   int status = 0;
   {
