@@ -15,7 +15,8 @@ std::shared_ptr<LegacyDownload> LegacyDownload::Start(HttpService& service, std:
     return download;
   }
   download->request_ = WebRequest::Get(download->url_);
-  download->request_->SendWebRequest(service);
+  // A download that cannot start still ends, so nobody waits on it forever.
+  if (!download->request_->SendWebRequest(service)) download->request_->Abort();
   return download;
 }
 

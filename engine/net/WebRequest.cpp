@@ -105,8 +105,13 @@ void WebRequest::Abort() {
 
 void WebRequest::Dispose() {
   if (disposed_) return;
-  if (state_ == State::Created) EndAborted();
-  if (state_ == State::InFlight && multi_) multi_->Cancel(*this);
+  // Once sent, only the multi handle's lock may decide whether the request is still running:
+  // Dispose can come from another thread while the main thread polls.
+  if (multi_) {
+    multi_->Cancel(*this);
+  } else if (state_ == State::Created) {
+    EndAborted();
+  }
   ReleaseTransfer();
   std::string().swap(body_);
   disposed_ = true;

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -54,6 +56,26 @@ void ShutDownConnections(int localPort, int remotePort) {
   }
 }
 
+// A throw-away self-signed certificate for 127.0.0.1.
+std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* certificate = X509_new();
+  std::unique_ptr<httplib::Server> server;
+  if (key && certificate) {
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 60 * 60);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    if (X509_sign(certificate, key, EVP_sha256()) > 0) server = std::make_unique<httplib::SSLServer>(certificate, key);
+  }
+  X509_free(certificate);
+  EVP_PKEY_free(key);
+  return server;
+}
+
 std::optional<std::string> FindField(const LoopbackHttpServer::Fields& fields, std::string_view name, bool anyCase) {
   for (const auto& [key, value] : fields) {
     if (anyCase ? HttpHeaders::NamesEqual(key, name) : key == name) return value;
@@ -72,9 +94,10 @@ std::optional<std::string> LoopbackHttpServer::Received::Query(std::string_view 
 }
 
 struct LoopbackHttpServer::Impl {
-  httplib::Server server;
+  std::unique_ptr<httplib::Server> server;
   std::thread thread;
   int port = -1;
+  bool tls = false;
 
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
@@ -170,13 +193,20 @@ void LoopbackHttpServer::Impl::Stop() {
     stopping = true;
   }
   changed.notify_all();
-  server.stop();
+  if (server) server->stop();
   if (port > 0) ShutDownConnections(port, -1);
   if (thread.joinable()) thread.join();
 }
 
-LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
-  auto& server = impl_->server;
+LoopbackHttpServer::LoopbackHttpServer(Scheme scheme) : impl_(std::make_unique<Impl>()) {
+  impl_->tls = scheme == Scheme::HttpsSelfSigned;
+  impl_->server = impl_->tls ? MakeSelfSignedServer() : std::make_unique<httplib::Server>();
+  if (!impl_->server || !impl_->server->is_valid()) {
+    Log::Error("The loopback HTTP server could not be set up");
+    impl_->server.reset();
+    return;
+  }
+  auto& server = *impl_->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
   server.set_keep_alive_timeout(1);
   // Headers and body go out in separate writes; without this, delayed ACKs add 40 ms a reply.
@@ -209,7 +239,7 @@ LoopbackHttpServer::~LoopbackHttpServer() { Stop(); }
 int LoopbackHttpServer::Port() const { return impl_->port; }
 
 std::string LoopbackHttpServer::Url(std::string_view pathAndQuery) const {
-  return "http://" + std::string(kHost) + ":" + std::to_string(impl_->port) + std::string(pathAndQuery);
+  return std::string(impl_->tls ? "https://" : "http://") + kHost + ":" + std::to_string(impl_->port) + std::string(pathAndQuery);
 }
 
 void LoopbackHttpServer::Script(const std::string& path, Reply reply) {

@@ -10,11 +10,13 @@
 namespace engine {
 
 // An HTTP server on 127.0.0.1 and a free port, for tests. It runs on its own threads from
-// construction to Stop or destruction. Replies are scripted per path; every request is
+// construction to Stop or destruction. With Scheme::HttpsSelfSigned it speaks TLS with a
+// certificate made on the spot that no client trusts, to show that peers are verified. Replies are scripted per path; every request is
 // recorded as received. Anything that waits (a delay, a held or a stalled reply) ends when
 // the server stops, so a test can never hang on it.
 class LoopbackHttpServer {
  public:
+  enum class Scheme { Http, HttpsSelfSigned };
   using Fields = std::vector<std::pair<std::string, std::string>>;
 
   struct Reply {
@@ -43,13 +45,13 @@ class LoopbackHttpServer {
     std::optional<std::string> Query(std::string_view name) const;
   };
 
-  LoopbackHttpServer();
+  explicit LoopbackHttpServer(Scheme scheme = Scheme::Http);
   ~LoopbackHttpServer();
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
   int Port() const;
-  // "http://127.0.0.1:<port>" followed by the path (and query).
+  // "http://127.0.0.1:<port>" (or "https://...") followed by the path (and query).
   std::string Url(std::string_view pathAndQuery = "/") const;
 
   // The reply for a path (exact, without query), for every method. Unscripted paths get 404.

@@ -58,7 +58,7 @@ TEST(LoopbackHttpServer, ADelayedReplyStillArrives) {
   LoopbackHttpServer server;
   LoopbackHttpServer::Reply late;
   late.body = "late";
-  late.delaySeconds = 0.2;
+  late.delaySeconds = 0.5;
   server.Script("/late", late);
   HttpService http;
   auto request = WebRequest::Get(server.Url("/late"));

@@ -410,6 +410,22 @@ TEST_F(WebRequestTest, ShuttingTheServiceDownAbortsWhatIsRunning) {
   request->Dispose();  // the transfer outlives its service safely
 }
 
+TEST_F(WebRequestTest, AnUntrustedTlsPeerIsRefusedBeforeAnyRequestGoesOut) {
+  LoopbackHttpServer tls(LoopbackHttpServer::Scheme::HttpsSelfSigned);
+  Reply reply;
+  reply.body = "should never be read";
+  tls.Script("/", reply);
+
+  auto request = WebRequest::Get(tls.Url("/"));
+  request->SetRequestHeader("Authorization", "Bearer secret");
+  ASSERT_TRUE(request->SendWebRequest(http_));
+  ASSERT_TRUE(http_.PollUntilDone(*request, kMaxWait));
+  EXPECT_TRUE(request->IsNetworkError());
+  EXPECT_NE(request->Error().find("SSL certificate problem"), std::string::npos) << request->Error();
+  EXPECT_EQ(request->Text(), "");
+  EXPECT_EQ(tls.RequestCount(), 0u);
+}
+
 TEST_F(WebRequestTest, OnlyHttpAndHttpsAreFetched) {
   for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/"}) {
     auto request = WebRequest::Get(url);
