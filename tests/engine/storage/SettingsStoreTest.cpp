@@ -1,0 +1,185 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("engine-settings-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path File() const { return folder_ / "settings.json"; }
+  fs::path Corrupt() const { return folder_ / "settings.json.corrupt"; }
+
+  fs::path folder_;
+};
+
+TEST_F(SettingsStoreTest, SavedValuesSurviveIntoANewStoreOnTheSameFolder) {
+  const std::string oddKey = "key with \"quotes\", \\slashes\\, a\nnewline, {braces} and \xC3\xA9";
+  {
+    SettingsStore store(folder_);
+    store.SetInt("sound", 1);
+    store.SetInt("negative", -2147483647 - 1);
+    store.SetFloat("volume", 0.1f);
+    store.SetString("name", "Mia \xF0\x9F\x90\x84");
+    store.SetString(oddKey, "{\"not\": \"parsed\"}");
+    store.SetString("", "empty key");
+    ASSERT_TRUE(store.Save());
+  }
+  SettingsStore reopened(folder_);
+  EXPECT_EQ(reopened.GetInt("sound"), 1);
+  EXPECT_EQ(reopened.GetInt("negative"), -2147483647 - 1);
+  EXPECT_EQ(reopened.GetFloat("volume"), 0.1f);
+  EXPECT_EQ(reopened.GetString("name"), "Mia \xF0\x9F\x90\x84");
+  EXPECT_EQ(reopened.GetString(oddKey), "{\"not\": \"parsed\"}");
+  EXPECT_EQ(reopened.GetString(""), "empty key");
+}
+
+TEST_F(SettingsStoreTest, WritesAreVisibleAtOnceButLostWithoutSave) {
+  {
+    SettingsStore store(folder_);
+    store.SetInt("saved", 7);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("unsaved", 8);
+    store.SetInt("saved", 9);
+    EXPECT_EQ(store.GetInt("unsaved"), 8);
+    EXPECT_EQ(store.GetInt("saved"), 9);
+    // Dropped without Save: a crash.
+  }
+  SettingsStore reopened(folder_);
+  EXPECT_FALSE(reopened.HasKey("unsaved"));
+  EXPECT_EQ(reopened.GetInt("saved"), 7);
+}
+
+TEST_F(SettingsStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
+  SettingsStore store(folder_);
+  store.SetString("text", "12");
+  store.SetInt("number", 12);
+  store.SetFloat("ratio", 1.5f);
+
+  EXPECT_EQ(store.GetInt("text", -1), -1);
+  EXPECT_EQ(store.GetFloat("text", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetString("number", "none"), "none");
+  EXPECT_EQ(store.GetFloat("number", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetInt("ratio", -1), -1);
+  EXPECT_EQ(store.GetInt("missing", 42), 42);
+  EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+
+  store.SetInt("text", 3);  // a new type replaces the old value
+  EXPECT_EQ(store.GetInt("text"), 3);
+  EXPECT_EQ(store.GetString("text", "gone"), "gone");
+}
+
+TEST_F(SettingsStoreTest, DeletionsAreSavedLikeWrites) {
+  {
+    SettingsStore store(folder_);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.SetInt("c", 3);
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("a");
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("b"));
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    SettingsStore store(folder_);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("c"), 3);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("b"));
+    ASSERT_TRUE(store.Save());
+  }
+  SettingsStore store(folder_);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(SettingsStoreTest, FileKeepsKeysInWriteOrder) {
+  SettingsStore store(folder_);
+  store.SetInt("zebra", 1);
+  store.SetInt("apple", 2);
+  store.SetInt("mango", 3);
+  ASSERT_TRUE(store.Save());
+  const std::string text = Files::ReadAllText(File()).value;
+  EXPECT_LT(text.find("zebra"), text.find("apple"));
+  EXPECT_LT(text.find("apple"), text.find("mango"));
+}
+
+TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
+  std::string good;
+  {
+    SettingsStore store(folder_);
+    store.SetString("name", "value");
+    store.SetInt("count", 3);
+    ASSERT_TRUE(store.Save());
+    good = Files::ReadAllText(File()).value;
+  }
+  const std::string damaged[] = {
+      good.substr(0, good.size() / 2),                  // truncated by a crash
+      "",                                               // truncated to nothing
+      "\x01\x02garbage\xff",                            // not JSON at all
+      "[1, 2, 3]",                                      // JSON, but not a settings document
+      R"({"count": 3})",                                // value without its type
+      R"({"count": {"type": "int", "value": "3"}})",    // value of the wrong type
+      R"({"count": {"type": "double", "value": 3}})",   // unknown type
+  };
+  for (const auto& text : damaged) {
+    SCOPED_TRACE(text);
+    fs::remove(Corrupt());
+    ASSERT_TRUE(Files::WriteAllText(File(), text));
+
+    LogCapture log;
+    SettingsStore store(folder_);
+    EXPECT_FALSE(store.HasKey("name"));
+    EXPECT_FALSE(store.HasKey("count"));
+    ASSERT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(log.Contains("settings.json"));
+    EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(Files::ReadAllText(Corrupt()).value, text);
+
+    // The store works again from empty, and the next start is quiet.
+    store.SetInt("fresh", 1);
+    ASSERT_TRUE(store.Save());
+    SettingsStore next(folder_);
+    EXPECT_EQ(next.GetInt("fresh"), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+  }
+}
+
+TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
+  LogCapture log;
+  SettingsStore store(folder_ / "not-yet-created");
+  EXPECT_FALSE(store.HasKey("anything"));
+  EXPECT_TRUE(log.Lines().empty());
+  store.SetInt("x", 1);
+  ASSERT_TRUE(store.Save());  // creates the folder
+  EXPECT_TRUE(Files::FileExists(folder_ / "not-yet-created" / "settings.json"));
+}
+
+TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheStoreKeepsItsValues) {
+  ASSERT_TRUE(Files::WriteAllText(folder_ / "blocker", "a file where the folder should be"));
+  SettingsStore store(folder_ / "blocker");
+  store.SetInt("x", 5);
+  LogCapture log;
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  EXPECT_TRUE(log.Contains("Cannot save settings"));
+  EXPECT_EQ(store.GetInt("x"), 5);
+}
+
+}  // namespace
