@@ -1,0 +1,18 @@
+#include "engine/net/NetworkService.h"
+
+namespace engine {
+
+NetworkService::NetworkService() {
+  World& world = World::Current();
+  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 10, [this] { http_.Poll(); });
+  pacing_ = world.AddPacingCheck([this] { return http_.ActiveTransfers() > 0; });
+}
+
+NetworkService::~NetworkService() {
+  if (World* world = World::TryCurrent()) {
+    world->RemoveFrameHook(hook_);
+    world->RemovePacingCheck(pacing_);
+  }
+}
+
+}  // namespace engine

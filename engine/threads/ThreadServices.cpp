@@ -1,0 +1,16 @@
+#include "engine/threads/ThreadServices.h"
+
+namespace engine {
+
+MainThreadService::MainThreadService() {
+  World& world = World::Current();
+  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 20, [this] {
+    queue_.RunDue(World::Current().GetClock().unscaledTime);
+  });
+}
+
+MainThreadService::~MainThreadService() {
+  if (World* world = World::TryCurrent()) world->RemoveFrameHook(hook_);
+}
+
+}  // namespace engine
