@@ -136,3 +136,23 @@ TEST(SceneLifetime, SeededRandomRepeatsPerWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneLifetime, BootRunsStartupHooksBeforeTheFirstSceneOfTheBuildList) {
+  std::vector<std::string> order;
+  World::AddStartupHook([&order](World& world) {
+    order.push_back("hook");
+    world.Scenes().RegisterScene("Splash", [&order](Scene) { order.push_back("Splash"); });
+  });
+  HeadlessHost host;
+  host.GetWorld().Scenes().SetBuildList({"Splash", "Later"});
+  EXPECT_TRUE(host.GetWorld().Boot());
+  World::ClearStartupHooks();
+  EXPECT_EQ(order, (std::vector<std::string>{"hook", "Splash"}));
+  LogCapture log;
+  EXPECT_FALSE(host.GetWorld().Boot("Nowhere"));
+  EXPECT_TRUE(log.Contains("Nowhere"));
+}
+
+}  // namespace
