@@ -1,25 +1,16 @@
 #include "engine/assets/Resources.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
-
-bool ReadBytes(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
 
 // Resource paths are relative names inside the resource folders; nothing may climb out.
 bool SafeResourcePath(const std::string& path) {
@@ -68,7 +59,9 @@ std::optional<ResourceFile> FindIn(const std::filesystem::path& root, const std:
   file.resourcePath = path;
   file.filePath = chosen.string();
   file.extension = chosen.extension().string();
-  if (!ReadBytes(chosen, file.bytes)) return std::nullopt;
+  auto bytes = Files::ReadAllText(chosen);
+  if (!bytes) return std::nullopt;
+  file.bytes = std::move(bytes.value);
   return file;
 }
 

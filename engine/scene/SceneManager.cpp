@@ -1,27 +1,18 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
 SceneManager& Manager() { return World::Current().Scenes(); }
 
-bool ReadFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
-}
 
 }  // namespace
 
@@ -68,12 +59,12 @@ const std::vector<std::string>& SceneManager::BuildList() {
   if (buildListRead_) return buildList_;
   buildListRead_ = true;
   const auto path = world_.Config().assetsDir / "scenes" / "build.json";
-  std::string text;
-  if (!ReadFile(path, text)) {
+  auto text = Files::ReadAllText(path);
+  if (!text) {
     Log::Warning("No build list at " + path.string());
     return buildList_;
   }
-  Json json = Json::parse(text, nullptr, false);
+  Json json = Json::parse(text.value, nullptr, false);
   if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) {
     Log::Error(path.string() + ": expected {\"scenes\": [names]}");
     return buildList_;
@@ -233,12 +224,12 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   }
   if (!built) {
     const auto path = world_.Config().assetsDir / "scenes" / (name + ".json");
-    std::string text;
     ReadContext context(path.string());
-    if (!ReadFile(path, text)) {
+    auto text = Files::ReadAllText(path);
+    if (!text) {
       context.Error("the scene file cannot be read");
     } else {
-      Json json = Json::parse(text, nullptr, false);
+      Json json = Json::parse(text.value, nullptr, false);
       if (json.is_discarded()) {
         context.Error("the scene file is not valid JSON");
       } else {
