@@ -66,17 +66,11 @@ bool NrbfIsListClass(std::string_view className) { return className.starts_with(
 
 std::optional<std::string> NrbfListElementClass(std::string_view className) {
   if (!NrbfIsListClass(className)) return std::nullopt;
+  // What follows the prefix is "[Name, Library]]".
   std::string_view argument = className.substr(kListPrefix.size());
-  // The argument is either "[Name, Library]]" or a bare "Name]".
-  if (argument.starts_with('[')) {
-    if (!argument.ends_with("]]")) return std::nullopt;
-    argument = argument.substr(1, argument.size() - 3);
-    argument = argument.substr(0, argument.find(','));
-  } else {
-    if (!argument.ends_with(']')) return std::nullopt;
-    argument.remove_suffix(1);
-  }
-  argument = Trim(argument);
+  if (!argument.starts_with('[') || !argument.ends_with("]]")) return std::nullopt;
+  argument = argument.substr(1, argument.size() - 3);
+  argument = Trim(argument.substr(0, argument.find(',')));
   if (!NrbfIsPlainClassName(argument)) return std::nullopt;
   return std::string(argument);
 }
