@@ -9,6 +9,7 @@
 
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfRecord.h"
+#include "engine/serial/nrbf/NrbfResult.h"
 
 namespace engine {
 
