@@ -50,12 +50,14 @@ bool NrbfGraphBuilder::BuildRecord(std::uint32_t index, int depth, std::shared_p
   if (!Begin(index, depth)) return false;
   const Object& object = stream_.objects[index];
   const auto& layout = stream_.layouts[object.layout];
-  if (!Charge(sizeof(NrbfRecord) + layout.className.size())) return false;
+  const std::size_t count = layout.memberNames.size();
+  if (!Charge(sizeof(NrbfRecord) + layout.className.size() + count * sizeof(NrbfRecord::Member))) return false;
   auto record = NrbfRecord::Create(layout.className);
+  record->Reserve(count);
   const bool ok = ForEachMember(object, [&](std::size_t member, const Slot& slot) {
     const std::string& name = layout.memberNames[member];
     NrbfValue value;
-    if (!Charge(sizeof(NrbfRecord::Member) + name.size())) return false;
+    if (!Charge(name.size())) return false;
     if (!BuildValue(layout.memberTypes[member], slot, depth, {layout.className, name}, value)) return false;
     if (!Charge(value.TypeName().size())) return false;
     record->Add(name, std::move(value));
@@ -116,6 +118,7 @@ bool NrbfGraphBuilder::BuildListItems(const Object& list, const Slot& items, std
                 " beyond its capacity of " + std::to_string(array.length));
   }
   if (!Charge(sizeof(std::shared_ptr<NrbfRecord>) * static_cast<std::size_t>(size))) return false;
+  out.Reserve(static_cast<std::size_t>(size));
   // Items past the size are spare capacity: not part of the list.
   for (const Slot& slot : array.slots) {
     const auto filled = static_cast<std::int32_t>(out.Items().size());

@@ -27,6 +27,7 @@ class NrbfList {
   const std::vector<std::shared_ptr<NrbfRecord>>& Items() const { return items_; }
 
   NrbfList& Add(std::shared_ptr<NrbfRecord> item);
+  void Reserve(std::size_t items) { items_.reserve(items); }
 
  private:
   std::string elementClass_;

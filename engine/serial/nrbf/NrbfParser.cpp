@@ -199,8 +199,9 @@ bool NrbfParser::ParseClassWithId(std::size_t start, int depth, std::uint32_t& i
 bool NrbfParser::ParseMembers(std::uint32_t index, int depth) {
   const std::uint32_t layoutIndex = stream_.objects[index].layout;
   const auto count = static_cast<std::int64_t>(stream_.layouts[layoutIndex].memberTypes.size());
+  // Grown as values come, not sized by the count: metadata reused through
+  // ClassWithId costs nothing to repeat, and a null run fills many members.
   std::vector<Slot> slots;
-  slots.reserve(std::min<std::size_t>(count, in_.Remaining()));
   for (std::int64_t i = 0; i < count;) {
     // Nested records may add layouts, so look the member type up afresh.
     const auto& type = stream_.layouts[layoutIndex].memberTypes[i];
@@ -290,9 +291,8 @@ bool NrbfParser::ParseSingleArray(NrbfBinaryType element, std::size_t start, int
 
 bool NrbfParser::ParseElements(std::uint32_t index, int depth) {
   const std::int64_t length = stream_.objects[index].length;
+  // Grown as values come: a null run holds many elements in a few bytes.
   std::vector<Slot> slots;
-  // A null run holds many elements in a few bytes: size by the bytes, not the length.
-  slots.reserve(std::min<std::size_t>(length, in_.Remaining()));
   for (std::int64_t filled = 0; filled < length;) {
     Slot slot;
     if (!ParseValueRecord(depth, length - filled, slot)) return false;

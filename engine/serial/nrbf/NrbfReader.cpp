@@ -7,8 +7,10 @@ namespace engine {
 namespace {
 
 // The graph may take this many bytes of memory per byte of stream, plus a
-// fixed allowance; honest streams stay far below it.
-constexpr std::size_t kBudgetPerByte = 64;
+// fixed allowance. A one-byte Boolean member costs about a hundred bytes of
+// model, so honest streams stay below it; null runs and reused metadata are
+// what could exceed it.
+constexpr std::size_t kBudgetPerByte = 128;
 constexpr std::size_t kBudgetAllowance = 64 * 1024;
 
 }  // namespace

@@ -27,6 +27,7 @@ class NrbfRecord {
 
   // Appends a member; returns the record so members chain.
   NrbfRecord& Add(std::string name, NrbfValue value);
+  void Reserve(std::size_t members) { members_.reserve(members); }
 
   // The member of that name; a base-class member a writer qualified as
   // "Base+name" is found by its plain name too. Null when absent.

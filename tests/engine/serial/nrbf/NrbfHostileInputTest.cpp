@@ -21,8 +21,12 @@ using P = NrbfPrimitiveType;
 using R = NrbfRecordType;
 
 // Far below what the lengths in these streams claim, far above what honest
-// reading of a few hundred bytes needs.
+// reading of a few hundred bytes needs; longer streams may take a fixed
+// multiple of their size.
 constexpr std::size_t kSmallBound = 256 * 1024;
+constexpr std::size_t kBoundPerByte = 256;
+
+std::size_t BoundFor(std::size_t size) { return std::max(kSmallBound, kBoundPerByte * size); }
 
 std::vector<std::uint8_t> Golden() {
   std::ifstream in(std::string(FARM_SOURCE_DIR) + "/tests/engine/serial/nrbf/golden/TinyGraph.bin", std::ios::binary);
@@ -282,6 +286,26 @@ std::vector<Case> HostileCases() {
        [] { return StreamBytes().Byte(0).Int32(1).Int32(-1).Int32(2).Int32(0).End().Take(); },
        "unsupported format version 2.0"},
       {"empty input", [] { return std::vector<std::uint8_t>(); }, "unexpected end of data at offset 0"},
+      {"wide metadata reused by many tiny records",
+       [] {
+         // The root has 4000 members; 300 records reuse its metadata, each
+         // filling all 4000 with one null run.
+         constexpr int kMembers = 4000;
+         constexpr int kCopies = 300;
+         StreamBytes s;
+         s.Header(1).Library(2, "Game");
+         s.Record(R::ClassWithMembersAndTypes).Int32(1).String("Wide").Int32(kMembers);
+         for (int i = 0; i < kMembers; ++i) s.String("m");
+         for (int i = 0; i < kMembers; ++i) s.Kind(B::Object);
+         s.Int32(2);
+         for (int id = 3; id < 3 + kCopies; ++id) s.Reference(id);
+         s.Record(R::ObjectNullMultiple).Int32(kMembers - kCopies);
+         for (int id = 3; id < 3 + kCopies; ++id) {
+           s.Record(R::ClassWithId).Int32(id).Int32(1).Record(R::ObjectNullMultiple).Int32(kMembers);
+         }
+         return s.End().Take();
+       },
+       "object graph is too large for a stream of its size"},
   };
 }
 
@@ -290,10 +314,11 @@ std::vector<Case> HostileCases() {
 TEST(NrbfHostileInput, EachIsOneClearErrorWithLittleAllocated) {
   for (const Case& c : HostileCases()) {
     SCOPED_TRACE(c.name);
-    const Outcome outcome = ReadProbed(c.bytes(), c.rootClass);
+    const auto bytes = c.bytes();
+    const Outcome outcome = ReadProbed(bytes, c.rootClass);
     EXPECT_FALSE(outcome.ok);
     EXPECT_NE(outcome.error.find(c.error), std::string::npos) << outcome.error;
-    EXPECT_LT(outcome.allocated, kSmallBound);
+    EXPECT_LT(outcome.allocated, BoundFor(bytes.size())) << bytes.size() << " bytes";
   }
 }
 
