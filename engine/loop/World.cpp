@@ -210,31 +210,49 @@ void World::RunUpdates(void (Component::*hook)()) {
 }
 
 void World::RunHooks(FramePhase phase) {
-  auto& list = hooks_[static_cast<int>(phase)];
+  const int index = static_cast<int>(phase);
+  auto& list = hooks_[index];
+  phaseRunning_[index] = true;
   for (size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].fn) continue;
+    if (list[i].removed) continue;
     try {
       list[i].fn();
     } catch (const std::exception& e) {
       Log::Exception(std::string("Frame hook threw: ") + e.what());
     }
   }
-  std::erase_if(list, [](const Hook& h) { return !h.fn; });
+  phaseRunning_[index] = false;
+  std::erase_if(list, [](const Hook& h) { return h.removed; });
+  auto added = std::move(addedHooks_[index]);
+  addedHooks_[index].clear();
+  for (Hook& hook : added) {
+    if (!hook.removed) InsertHook(phase, std::move(hook));
+  }
+}
+
+void World::InsertHook(FramePhase phase, Hook hook) {
+  auto& list = hooks_[static_cast<int>(phase)];
+  auto it = std::upper_bound(list.begin(), list.end(), hook.order, [](int o, const Hook& h) { return o < h.order; });
+  list.insert(it, std::move(hook));
 }
 
 int World::AddFrameHook(FramePhase phase, int order, std::function<void()> hook) {
-  auto& list = hooks_[static_cast<int>(phase)];
   const int token = nextHookToken_++;
-  auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
-  list.insert(it, Hook{token, order, std::move(hook)});
+  const int index = static_cast<int>(phase);
+  if (phaseRunning_[index]) addedHooks_[index].push_back(Hook{token, order, std::move(hook)});
+  else InsertHook(phase, Hook{token, order, std::move(hook)});
   return token;
 }
 
 void World::RemoveFrameHook(int token) {
-  for (auto& list : hooks_) {
-    for (Hook& h : list) {
-      if (h.token == token) h.fn = nullptr;
+  for (int index = 0; index < 6; ++index) {
+    for (Hook& h : hooks_[index]) {
+      if (h.token == token) h.removed = true;
     }
+    for (Hook& h : addedHooks_[index]) {
+      if (h.token == token) h.removed = true;
+    }
+    if (!phaseRunning_[index]) std::erase_if(hooks_[index], [](const Hook& h) { return h.removed; });
   }
 }
 

@@ -159,7 +159,9 @@ class World {
     int token;
     int order;
     std::function<void()> fn;
+    bool removed = false;
   };
+  void InsertHook(FramePhase phase, Hook hook);
   struct PendingDestroy {
     ObjectHandle handle;
     double at;
@@ -185,6 +187,9 @@ class World {
   std::vector<PendingDestroy> pendingDestroys_;
 
   std::vector<Hook> hooks_[6];
+  // Hooks added while their phase runs join it after the loop, so the running one never moves.
+  std::vector<Hook> addedHooks_[6];
+  bool phaseRunning_[6] = {};
   int nextHookToken_ = 1;
   std::vector<std::pair<int, std::function<bool()>>> pacingChecks_;
   std::chrono::steady_clock::time_point lastWallStep_;

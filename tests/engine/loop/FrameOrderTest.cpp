@@ -200,3 +200,23 @@ TEST_F(FrameOrder, DeadRefArrowIsACaughtErrorNotACrash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameHooks, AddingOrRemovingDuringAPhaseIsSafeAndTakesEffectAfterIt) {
+  HeadlessHost host;
+  World& world = host.GetWorld();
+  std::vector<std::string> seen;
+  int self = 0;
+  self = world.AddFrameHook(FramePhase::Animation, 0, [&] {
+    seen.push_back("self");
+    world.RemoveFrameHook(self);  // removing the running hook
+    for (int i = 0; i < 50; ++i) world.AddFrameHook(FramePhase::Animation, -1, [&] { seen.push_back("added"); });
+  });
+  host.StepFrames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"self"}));
+  host.StepFrames(1);
+  EXPECT_EQ(seen.size(), 51u);
+}
+
+}  // namespace
