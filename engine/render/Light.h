@@ -12,7 +12,8 @@ class Light : public Component {
   ENGINE_TYPE(Light, Component)
  public:
   static void Reflect(Fields<Light>& f) {
-    f.Add("type", &Light::type)
+    // "type" names the component itself in authored data.
+    f.Add("lightType", &Light::type)
         .Add("color", &Light::color)
         .Add("intensity", &Light::intensity)
         .Add("range", &Light::range)
