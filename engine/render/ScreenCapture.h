@@ -17,9 +17,8 @@ class ScreenCapture {
   // A new screen-sized texture of what the screen shows now.
   static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGBA32);
   // Hands `done` the screen once the cameras have rendered: in this frame when asked before
-  // that point, else in the next. The serving hook exists from the first use of any rendering
-  // state of the world; touch it before frames run (any call here does) so that it is not
-  // added from inside a render hook.
+  // that point, else in the next. The serving hook is added with the world's rendering state,
+  // so touch that (any call here does) before frames run rather than first from a render hook.
   static void RequestCapture(std::function<void(std::shared_ptr<Texture2D>)> done,
                              TextureFormat format = TextureFormat::RGBA32);
 

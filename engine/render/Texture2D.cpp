@@ -61,7 +61,6 @@ const AssetType& Texture2D::StaticAssetType() {
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool /*mipChain*/, bool linear) : linear_(linear) {
-  format_ = format;
   if (!Allocate(width, height, format, "Texture2D")) Allocate(0, 0, format, nullptr);
 }
 
