@@ -28,7 +28,6 @@ class Mesh : public Asset {
   // All submeshes' indices, in order.
   std::vector<int> Triangles() const;
   void SetTriangles(std::vector<int> indices, int submesh = 0);
-  void SetTriangles(std::vector<int> indices) { SetTriangles(std::move(indices), 0); }
 
   const Bounds& GetBounds() const { return bounds_; }
   void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
