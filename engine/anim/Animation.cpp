@@ -129,20 +129,20 @@ WrapMode Animation::EffectiveWrapMode(const AnimationState& state) const {
 
 void Animation::Advance(double dt) {
   EnsureStates();
-  const ObjectHandle self = Handle();
-  const uint64_t serial = serial_;
+  const LiveToken token{Handle(), this, serial_};
   std::vector<AnimationState*> playing;
   for (auto& state : states_) {
     if (state->Enabled()) playing.push_back(state.get());
   }
   for (AnimationState* state : playing) {
     AdvanceState(*state, dt);
-    if (!StillCurrent(self, serial)) return;
+    if (!StillCurrent(token)) return;
   }
 }
 
-bool Animation::StillCurrent(ObjectHandle self, uint64_t serial) const {
-  return Object::Resolve(self) == this && IsActiveAndEnabled() && serial_ == serial;
+bool Animation::StillCurrent(const LiveToken& token) {
+  const Animation* self = token.Get<Animation>();
+  return self && self->IsActiveAndEnabled() && self->serial_ == token.serial;
 }
 
 void Animation::AdvanceState(AnimationState& state, double dt) {
@@ -167,12 +167,11 @@ void Animation::AdvanceState(AnimationState& state, double dt) {
   state.time_ = to;
   state.includeStart_ = false;
   const uint64_t version = state.version_;
-  const ObjectHandle self = Handle();
-  const uint64_t serial = serial_;
+  const LiveToken token{Handle(), this, serial_};
   for (const AnimationEvent* event : events) {
     sender_.Send(*GetSceneObject(), *event, played->Name());
     // A handler may have stopped, restarted or removed the state, or this component.
-    if (!StillCurrent(self, serial) || state.version_ != version) return;
+    if (!StillCurrent(token) || state.version_ != version) return;
   }
   // A clip that plays once stops at its end and rewinds.
   if (ends) {

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ClipEventSender.h"
+#include "engine/anim/LiveToken.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -66,7 +67,8 @@ class Animation : public Component {
   void EnsureStates();
   void AdvanceState(AnimationState& state, double dt);
   WrapMode EffectiveWrapMode(const AnimationState& state) const;
-  bool StillCurrent(ObjectHandle self, uint64_t serial) const;
+  // Static: after a handler ran, this animation may be gone.
+  static bool StillCurrent(const LiveToken& token);
   void WarnOnce(const std::string& message);
 
   std::vector<std::unique_ptr<AnimationState>> states_;

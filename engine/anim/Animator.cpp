@@ -242,11 +242,12 @@ bool Animator::IsInTransition(int layerIndex) const { return layerIndex == 0 && 
 
 // ---- the frame ----
 
-bool Animator::Alive(ObjectHandle self, uint64_t serial) const {
-  return Object::Resolve(self) == this && IsActiveAndEnabled() && serial_ == serial;
+bool Animator::Alive(const LiveToken& token) {
+  const Animator* self = token.Get<Animator>();
+  return self && self->IsActiveAndEnabled() && self->serial_ == token.serial;
 }
 
-bool Animator::Call(int index, Hook hook, ObjectHandle self, uint64_t serial) {
+bool Animator::Call(int index, Hook hook, const LiveToken& token) {
   std::vector<StateMachineBehaviour*> behaviours;
   for (auto& behaviour : states_[index].behaviours) behaviours.push_back(behaviour.get());
   if (behaviours.empty()) return true;
@@ -264,16 +265,16 @@ bool Animator::Call(int index, Hook hook, ObjectHandle self, uint64_t serial) {
         world.Guard(this, "OnStateExit", [&] { behaviour->OnStateExit(*this, info, 0); });
         break;
     }
-    if (!Alive(self, serial)) return false;
+    if (!Alive(token)) return false;
   }
   return true;
 }
 
-bool Animator::Enter(int index, float normalizedTime, ObjectHandle self, uint64_t serial) {
+bool Animator::Enter(int index, float normalizedTime, const LiveToken& token) {
   StateRuntime& state = states_[index];
   state.time = (std::isfinite(normalizedTime) ? normalizedTime : 0.0) * state.data->Length();
   state.includeStart = true;
-  return Call(index, Hook::Enter, self, serial);
+  return Call(index, Hook::Enter, token);
 }
 
 void Animator::Advance(double dt, double unscaledDt) {
@@ -282,8 +283,7 @@ void Animator::Advance(double dt, double unscaledDt) {
   EnsureBound();
   if (states_.empty()) return;
   const std::shared_ptr<AnimatorController> keep = bound_;
-  const ObjectHandle self = Handle();
-  const uint64_t serial = serial_;
+  const LiveToken token{Handle(), this, serial_};
   const double step = (updateMode == AnimatorUpdateMode::UnscaledTime ? unscaledDt : dt) * speed;
 
   if (current_ < 0) {
@@ -291,22 +291,22 @@ void Animator::Advance(double dt, double unscaledDt) {
     pending_.reset();
     if (start.state < 0) return;
     current_ = start.state;
-    if (!Enter(current_, start.normalizedTime, self, serial)) return;
+    if (!Enter(current_, start.normalizedTime, token)) return;
   } else if (pending_) {
-    if (!ApplyPending(self, serial)) return;
+    if (!ApplyPending(token)) return;
   }
   if (next_ >= 0) {
-    AdvanceTransition(step, self, serial);
+    AdvanceTransition(step, token);
     return;
   }
   double from = 0;
   double to = 0;
-  if (!AdvanceState(current_, step, from, to, self, serial)) return;
-  if (!Call(current_, Hook::Update, self, serial)) return;
-  TakeTransition(from, to, self, serial);
+  if (!AdvanceState(current_, step, from, to, token)) return;
+  if (!Call(current_, Hook::Update, token)) return;
+  TakeTransition(from, to, token);
 }
 
-bool Animator::ApplyPending(ObjectHandle self, uint64_t serial) {
+bool Animator::ApplyPending(const LiveToken& token) {
   const PendingPlay play = *pending_;
   pending_.reset();
   const bool keepTime = !std::isfinite(play.normalizedTime);
@@ -320,18 +320,17 @@ bool Animator::ApplyPending(ObjectHandle self, uint64_t serial) {
   const int leaving = current_;
   const int arriving = next_;
   next_ = -1;
-  if (!Call(leaving, Hook::Exit, self, serial)) return false;
-  if (arriving >= 0 && arriving != play.state && !Call(arriving, Hook::Exit, self, serial)) return false;
+  if (!Call(leaving, Hook::Exit, token)) return false;
+  if (arriving >= 0 && arriving != play.state && !Call(arriving, Hook::Exit, token)) return false;
   current_ = play.state;
   if (arriving == play.state) {
     if (!keepTime) states_[current_].time = play.normalizedTime * states_[current_].data->Length();
     return true;
   }
-  return Enter(current_, keepTime ? 0.0f : play.normalizedTime, self, serial);
+  return Enter(current_, keepTime ? 0.0f : play.normalizedTime, token);
 }
 
-bool Animator::AdvanceState(int index, double step, double& from, double& to, ObjectHandle self,
-                            uint64_t serial) {
+bool Animator::AdvanceState(int index, double step, double& from, double& to, const LiveToken& token) {
   StateRuntime& state = states_[index];
   const AnimatorState& data = *state.data;
   const double length = data.Length();
@@ -353,26 +352,26 @@ bool Animator::AdvanceState(int index, double step, double& from, double& to, Ob
   const std::shared_ptr<AnimationClip> clip = data.clip;
   for (const AnimationEvent* event : events) {
     sender_.Send(*GetSceneObject(), *event, clip->Name());
-    if (!Alive(self, serial)) return false;
+    if (!Alive(token)) return false;
   }
   return true;
 }
 
-void Animator::AdvanceTransition(double step, ObjectHandle self, uint64_t serial) {
+void Animator::AdvanceTransition(double step, const LiveToken& token) {
   double from = 0;
   double to = 0;
-  if (!AdvanceState(current_, step, from, to, self, serial)) return;
-  if (!AdvanceState(next_, step, from, to, self, serial)) return;
-  if (!Call(current_, Hook::Update, self, serial)) return;
-  if (!Call(next_, Hook::Update, self, serial)) return;
+  if (!AdvanceState(current_, step, from, to, token)) return;
+  if (!AdvanceState(next_, step, from, to, token)) return;
+  if (!Call(current_, Hook::Update, token)) return;
+  if (!Call(next_, Hook::Update, token)) return;
   transitionElapsed_ += std::abs(step);
   if (transitionElapsed_ < transitionDuration_) return;
-  if (!Call(current_, Hook::Exit, self, serial)) return;
+  if (!Call(current_, Hook::Exit, token)) return;
   current_ = next_;
   next_ = -1;
 }
 
-void Animator::TakeTransition(double from, double to, ObjectHandle self, uint64_t serial) {
+void Animator::TakeTransition(double from, double to, const LiveToken& token) {
   int target = -1;
   const AnimatorStateTransition* transition = FindTransition(from, to, target);
   if (!transition) return;
@@ -382,12 +381,12 @@ void Animator::TakeTransition(double from, double to, ObjectHandle self, uint64_
     next_ = target;
     transitionElapsed_ = 0;
     transitionDuration_ = transition->duration;
-    Enter(target, offset, self, serial);
+    Enter(target, offset, token);
     return;
   }
-  if (!Call(current_, Hook::Exit, self, serial)) return;
+  if (!Call(current_, Hook::Exit, token)) return;
   current_ = target;
-  Enter(target, offset, self, serial);
+  Enter(target, offset, token);
 }
 
 const AnimatorStateTransition* Animator::FindTransition(double from, double to, int& target) {

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/ClipEventSender.h"
+#include "engine/anim/LiveToken.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/core/Component.h"
 
@@ -122,13 +123,14 @@ class Animator : public Component {
   Parameter* ParameterFor(std::string_view name, AnimatorControllerParameterType type, const char* what);
   AnimatorStateInfo Info(int index) const;
 
-  bool Alive(ObjectHandle self, uint64_t serial) const;
-  bool Call(int index, Hook hook, ObjectHandle self, uint64_t serial);
-  bool Enter(int index, float normalizedTime, ObjectHandle self, uint64_t serial);
-  bool ApplyPending(ObjectHandle self, uint64_t serial);
-  bool AdvanceState(int index, double step, double& from, double& to, ObjectHandle self, uint64_t serial);
-  void AdvanceTransition(double step, ObjectHandle self, uint64_t serial);
-  void TakeTransition(double from, double to, ObjectHandle self, uint64_t serial);
+  // Static: after a callback ran, this animator may be gone.
+  static bool Alive(const LiveToken& token);
+  bool Call(int index, Hook hook, const LiveToken& token);
+  bool Enter(int index, float normalizedTime, const LiveToken& token);
+  bool ApplyPending(const LiveToken& token);
+  bool AdvanceState(int index, double step, double& from, double& to, const LiveToken& token);
+  void AdvanceTransition(double step, const LiveToken& token);
+  void TakeTransition(double from, double to, const LiveToken& token);
   const AnimatorStateTransition* FindTransition(double from, double to, int& target);
   bool ConditionsMet(const AnimatorStateTransition& transition);
   void ConsumeTriggers(const AnimatorStateTransition& transition);

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/ClipEventScanner.h"
+#include "engine/anim/LiveToken.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -98,11 +99,12 @@ bool PlayableDirector::SendEvents(double from, double to, WrapMode mode) {
   const std::shared_ptr<PlayableAsset> asset = playableAsset;
   const auto events = ClipEventScanner::Collect(asset->events, asset->duration, mode, from, to, includeStart_);
   includeStart_ = false;
-  const ObjectHandle self = Handle();
-  const uint64_t version = version_;
+  const LiveToken token{Handle(), this, version_};
   for (const AnimationEvent* event : events) {
     sender_.Send(*GetSceneObject(), *event, asset->Name());
-    if (Object::Resolve(self) != this || !IsActiveAndEnabled() || version_ != version) return false;
+    // Static from here on: the handler may have destroyed this director.
+    const PlayableDirector* self = token.Get<PlayableDirector>();
+    if (!self || !self->IsActiveAndEnabled() || self->version_ != token.serial) return false;
   }
   return true;
 }

@@ -196,3 +196,30 @@ TEST_F(LegacyAnimation, PlaysItsDefaultClipAutomaticallyWhenEnabledAndNotWhileIn
 }
 
 }  // namespace
+
+namespace {
+
+class PhaseMarker : public Component {
+  ENGINE_TYPE(PhaseMarker, Component)
+ public:
+  void Update() override { animtest::Calls().push_back({"marker", "Update", {}, Time::time()}); }
+  void LateUpdate() override { animtest::Calls().push_back({"marker", "LateUpdate", {}, Time::time()}); }
+};
+
+TEST(AnimationFrameOrder, ClipEventsArriveAfterUpdateAndBeforeLateUpdate) {
+  Calls().clear();
+  HeadlessHost host({}, 64.0);
+  SceneObject* object = SceneObject::Create("Door");
+  object->AddComponent<animtest::EventRecorder>();
+  object->AddComponent<PhaseMarker>();
+  auto clip = std::make_shared<AnimationClip>("Open", 1.0f / 64.0f);
+  clip->AddEvent(clip->length, "AnimationFinishedCallback");
+  auto* animation = object->AddComponent<Animation>();
+  animation->AddClip(clip, "Open");
+  animation->Play("Open");
+  host.StepFrames(1);
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"marker.Update", "rec.AnimationFinishedCallback",
+                                                 "marker.LateUpdate"}));
+}
+
+}  // namespace
