@@ -82,6 +82,11 @@ bool Animation::Play(std::string_view name) {
   return true;
 }
 
+void Animation::PlayMessage(const MessageArg& arg) {
+  if (const auto* name = std::get_if<std::string>(&arg)) Play(*name);
+  else Play();
+}
+
 bool Animation::CrossFade(std::string_view name, float /*fadeLength*/) { return Play(name); }
 
 void Animation::Stop() {

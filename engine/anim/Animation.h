@@ -30,7 +30,9 @@ class Animation : public Component {
     f.Add("clip", &Animation::clip)
         .Add("clips", &Animation::clips)
         .Add("playAutomatically", &Animation::playAutomatically)
-        .Add("wrapMode", &Animation::wrapMode);
+        .Add("wrapMode", &Animation::wrapMode)
+        .Method("Play", &Animation::PlayMessage)
+        .Method("Stop", &Animation::StopMessage);
   }
 
   // The default clip; false when there is none.
@@ -64,6 +66,9 @@ class Animation : public Component {
   bool IsBehaviour() const override { return false; }
 
  private:
+  // For scene events: a text names the state; no argument plays the default clip.
+  void PlayMessage(const MessageArg& arg);
+  void StopMessage() { Stop(); }
   void EnsureStates();
   void AdvanceState(AnimationState& state, double dt);
   WrapMode EffectiveWrapMode(const AnimationState& state) const;

@@ -49,7 +49,9 @@ class Animator : public Component {
     f.Add("controller", &Animator::controller)
         .Add("speed", &Animator::speed)
         .Add("updateMode", &Animator::updateMode)
-        .Add("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable);
+        .Add("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable)
+        .Method("Play", &Animator::PlayMessage)
+        .Method("SetTrigger", &Animator::SetTriggerMessage);
   }
 
   Animator();
@@ -113,6 +115,9 @@ class Animator : public Component {
   };
   enum class Hook { Enter, Update, Exit };
 
+  // For scene events, which name the state or the trigger.
+  void PlayMessage(std::string stateName) { Play(stateName); }
+  void SetTriggerMessage(std::string name) { SetTrigger(name); }
   bool Ready();
   void EnsureBound();
   void Bind();

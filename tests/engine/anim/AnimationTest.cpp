@@ -180,6 +180,13 @@ TEST_F(LegacyAnimation, MissingStatesAndReceiversAreReportedOnce) {
   EXPECT_EQ(log.CountContaining("'NoSuchMethod'"), 1);
 }
 
+TEST_F(LegacyAnimation, SceneEventsPlayAndStopByMessage) {
+  object->SendMessage("Play", std::string("Pop"));
+  EXPECT_TRUE(animation->IsPlaying("Pop"));
+  object->SendMessage("Stop");
+  EXPECT_FALSE(animation->IsPlaying());
+}
+
 TEST_F(LegacyAnimation, PlaysItsDefaultClipAutomaticallyWhenEnabledAndNotWhileInactive) {
   SceneObject* sign = SceneObject::Create("Sign");
   sign->SetActive(false);

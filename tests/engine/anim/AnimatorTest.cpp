@@ -164,6 +164,16 @@ TEST_F(AnimatorFixture, PlayGoesToAStateByNameInTheNextUpdate) {
   EXPECT_EQ(Hooks(), (std::vector<std::string>{"enter Down", "exit Down", "enter Up"}));
 }
 
+TEST_F(AnimatorFixture, SceneEventsSetTriggersAndPlayStatesByMessage) {
+  object->SendMessage("SetTrigger", std::string("Hit"));
+  host.StepFrames(1);
+  EXPECT_EQ(Current(), "Hit");
+  animator->SetBool("IsUp", true);
+  object->SendMessage("Play", std::string("Up"));
+  host.StepFrames(1);
+  EXPECT_EQ(Current(), "Up");
+}
+
 TEST_F(AnimatorFixture, ClipEventsOfTheStateArriveAsMessagesAtTheirTimes) {
   animator->SetBool("IsUp", true);
   animator->Play("Up");  // before the first update: the default state is never entered
