@@ -43,6 +43,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, ReadCon
       context.Error("an event needs a finite time and a functionName; skipped");
       continue;
     }
+    if (clip->length > 0 && (events[i].time < 0 || events[i].time > clip->length)) {
+      ReadScope scope(context, "events");
+      ReadScope item(context, i);
+      context.Error("the event '" + events[i].functionName + "' lies outside the clip's length and never fires");
+    }
     clip->AddEvent(std::move(events[i]));
   }
   return clip;

@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/PlayableDirector.h"
-#include "engine/anim/StateMachineBehaviour.h"
 #include "engine/anim/VectorFrameAnimator.h"
 #include "engine/anim/VectorRenderer.h"
 #include "engine/core/Transform.h"
@@ -16,7 +15,6 @@ void RegisterEngineTypes() {
   registry.Register<Transform>();
   registry.Register<Animation>();
   registry.Register<Animator>();
-  registry.Register<StateMachineBehaviour>();
   registry.Register<ParticleSystem>();
   registry.Register<PlayableDirector>();
   registry.Register<VectorRenderer>();

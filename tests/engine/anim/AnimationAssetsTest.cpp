@@ -37,6 +37,7 @@ class AnimationAssets : public ::testing::Test {
       "events": [{"time": 0.5, "functionName": "AnimationFinishedCallback"},
                  {"time": 0.25, "functionName": "OnStep", "argument": 2},
                  {"time": 0.1}]})");
+    dir.Write("Anim/Late.json", R"({"length": 1, "events": [{"time": 2, "functionName": "OnStep"}]})");
     dir.Write("Anim/Broken.json", "{not json");
     dir.Write("Anim/PopController.json", R"({
       "parameters": [{"name": "IsUp", "type": "Bool"}, {"name": "Level", "type": "Int", "default": 2},
@@ -94,6 +95,8 @@ TEST_F(AnimationAssets, AClipFileGivesItsLengthModeAndEventsInTimeOrder) {
   EXPECT_EQ(clip->events[1].functionName, "AnimationFinishedCallback");
   EXPECT_EQ(log.CountContaining("/events/2"), 1);
 
+  ASSERT_TRUE(resources.Load<AnimationClip>("Anim/Late"));
+  EXPECT_TRUE(log.Contains("'OnStep' lies outside the clip's length"));
   EXPECT_FALSE(resources.Load<AnimationClip>("Anim/Broken"));
   EXPECT_TRUE(log.Contains("not valid JSON"));
 }
