@@ -2,6 +2,12 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/VectorFrameAnimator.h"
+#include "engine/anim/VectorRenderer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -23,6 +29,12 @@ void RegisterEngineTypes() {
   registry.Register<AudioSource>();
   registry.Register<AudioListener>();
   registry.Register<VideoPlayer>();
+  registry.Register<Animation>();
+  registry.Register<Animator>();
+  registry.Register<ParticleSystem>();
+  registry.Register<PlayableDirector>();
+  registry.Register<VectorRenderer>();
+  registry.Register<VectorFrameAnimator>();
 }
 
 }  // namespace engine
