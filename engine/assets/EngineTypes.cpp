@@ -6,6 +6,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes() {
   registry.Register<CapsuleCollider>();
   registry.Register<MeshCollider>();
   registry.Register<Rigidbody>();
+  registry.Register<Camera>();
 }
 
 }  // namespace engine
