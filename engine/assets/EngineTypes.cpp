@@ -15,6 +15,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -35,6 +41,12 @@ void RegisterEngineTypes() {
   registry.Register<PlayableDirector>();
   registry.Register<VectorRenderer>();
   registry.Register<VectorFrameAnimator>();
+  registry.Register<BoxCollider>();
+  registry.Register<SphereCollider>();
+  registry.Register<CapsuleCollider>();
+  registry.Register<MeshCollider>();
+  registry.Register<Rigidbody>();
+  registry.Register<Camera>();
 }
 
 }  // namespace engine
