@@ -15,7 +15,7 @@ DevConsoleService& Service() { return World::Current().Service<DevConsoleService
 
 DevConsoleService::DevConsoleService() {
   // Log listeners run on the logging thread, so they only raise a flag for the frame.
-  listener_ = Log::AddListener([this](LogType type, const std::string&) { OnLog(static_cast<int>(type)); });
+  listener_ = Log::AddListener([this](LogType type, const std::string&) { OnLog(type); });
   hook_ = World::Current().AddFrameHook(FramePhase::EarlyUpdate, 70, [this] {
     if (openRequested_.exchange(false) && loaded_ && autoOpen_) SetWindowVisible(true);
   });
@@ -48,10 +48,9 @@ void DevConsoleService::SetAutoOpen(bool enabled, bool onException, bool onError
   openOnError_ = onError;
 }
 
-void DevConsoleService::OnLog(int type) {
+void DevConsoleService::OnLog(LogType type) {
   if (!autoOpen_) return;
-  const auto kind = static_cast<LogType>(type);
-  if ((kind == LogType::Exception && openOnException_) || (kind == LogType::Error && openOnError_)) {
+  if ((type == LogType::Exception && openOnException_) || (type == LogType::Error && openOnError_)) {
     openRequested_ = true;
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/loop/World.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ class DevConsoleService : public WorldService {
   Event<bool> VisibilityChanged;
 
  private:
-  void OnLog(int type);
+  void OnLog(LogType type);
 
   bool loaded_ = false;
   ConsoleCorner corner_ = ConsoleCorner::TopRight;
