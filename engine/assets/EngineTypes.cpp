@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/platform/WebView.h"
 
 namespace engine {
 
@@ -47,6 +48,7 @@ void RegisterEngineTypes() {
   registry.Register<MeshCollider>();
   registry.Register<Rigidbody>();
   registry.Register<Camera>();
+  registry.Register<WebView>();
 }
 
 }  // namespace engine
