@@ -66,13 +66,16 @@ TEST_F(QZBaseEventAggregatorTest, OneInstancePerEventClassAndNonePerArgumentType
   EXPECT_EQ(calls, (std::vector<std::string>{"A:QZAccount"}));
 }
 
-TEST_F(QZBaseEventAggregatorTest, EachWorldStartsWithFreshEvents) {
-  QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Subscribe({&a, &Receiver::OnKey});
+TEST(QZBaseEventAggregatorWorlds, EachWorldStartsWithFreshEvents) {
+  std::vector<std::string> calls;
+  Receiver a{"A", &calls};
   {
-    engine::HeadlessHost next;
-    QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Publish("QZMyCenter");
-    EXPECT_EQ(QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().SubscriberCount(), 0u);
+    engine::HeadlessHost first;
+    QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Subscribe({&a, &Receiver::OnKey});
   }
+  engine::HeadlessHost second;
+  QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Publish("QZMyCenter");
+  EXPECT_EQ(QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().SubscriberCount(), 0u);
   EXPECT_TRUE(calls.empty());
 }
 
