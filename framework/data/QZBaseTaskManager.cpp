@@ -39,7 +39,9 @@ void QZBaseTaskManager::QZBaseTaskState::Stop() {
 engine::Routine QZBaseTaskManager::QZBaseTaskState::StartAndWait() {
   std::shared_ptr<QZBaseTaskState> self = shared_from_this();
   self->Start();
-  co_await engine::Until([self] { return self->ended_; });
+  // Built outside the await: GCC 12 destroys a capturing lambda written inside a co_await twice.
+  auto ended = engine::Until([self] { return self->ended_; });
+  co_await ended;
 }
 
 void QZBaseTaskManager::QZBaseTaskState::LogFailure(const char* what) {

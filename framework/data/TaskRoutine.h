@@ -18,6 +18,9 @@ using TaskYield = std::variant<std::monostate, engine::WaitAwaiter, engine::Rout
 // between steps. Write it as a coroutine that `co_yield`s what it waits for:
 //
 //   QZ::Base::TaskRoutine ReadFiles() { while (!done) { ReadSome(); co_yield nullptr; } }
+//
+// A wait built from a lambda that captures by value (`engine::Until([self] {...})`) goes into a named
+// local first and is yielded from there: GCC 12 destroys a lambda temporary of a co_yield twice.
 class TaskRoutine {
  public:
   struct promise_type {

@@ -1,0 +1,146 @@
+#include "framework/data/QZBaseThreadManager.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/threads/ThreadServices.h"
+
+namespace QZ::Base {
+namespace {
+
+// Game times add up frame by frame; a due time that differs only by rounding counts as reached.
+constexpr double kTimeEpsilon = 1e-9;
+
+}  // namespace
+
+QZBaseThreadManager::Shared::Shared() {
+  engine::World& world = engine::World::Current();
+  gameTime = world.GetClock().time;
+  hook = world.AddFrameHook(engine::FramePhase::EarlyUpdate, 0,
+                            [this] { gameTime = engine::World::Current().GetClock().time; });
+}
+
+QZBaseThreadManager::Shared::~Shared() {
+  if (engine::World* world = engine::World::TryCurrent()) world->RemoveFrameHook(hook);
+}
+
+QZBaseThreadManager::Shared* QZBaseThreadManager::SharedState() {
+  engine::World* world = engine::World::TryCurrent();
+  return world ? &world->Service<Shared>() : nullptr;
+}
+
+QZBaseThreadManager* QZBaseThreadManager::Current() {
+  Shared* shared = SharedState();
+  if (!shared) return nullptr;
+  if (QZBaseThreadManager* live = shared->current.Get()) return live;
+  engine::SceneObject* object = engine::SceneObject::Create("QZBaseThreadManager");
+  engine::World::Current().DontDestroyOnLoad(object);
+  auto* component = object->AddComponent<QZBaseThreadManager>();
+  if (!shared->current) shared->current = component;
+  return shared->current.Get();
+}
+
+void QZBaseThreadManager::Awake() {
+  Shared* shared = SharedState();
+  if (shared && !shared->current) shared->current = this;
+}
+
+void QZBaseThreadManager::OnDisable() {
+  Shared* shared = SharedState();
+  if (shared && shared->current.Get() == this) shared->current = nullptr;
+}
+
+int QZBaseThreadManager::NumThreads() {
+  Shared* shared = SharedState();
+  return shared ? shared->numThreads->load() : 0;
+}
+
+void QZBaseThreadManager::RunAsync(std::function<void()> action) {
+  if (!action) return;
+  QZBaseThreadManager* runner = Current();
+  if (!runner) {
+    engine::Log::Error("QZBaseThreadManager.RunAsync: there is no running world; the action is dropped");
+    return;
+  }
+  runner->StartRoutine(Dispatch(std::move(action), SharedState()->numThreads));
+}
+
+engine::Routine QZBaseThreadManager::Dispatch(std::function<void()> action,
+                                              std::shared_ptr<std::atomic<int>> numThreads) {
+  while (numThreads->load() >= maxThreads) co_await engine::NextFrame();
+  numThreads->fetch_add(1);
+  const bool queued = engine::ThreadPoolService::Current().QueueWorkItem([action = std::move(action), numThreads] {
+    struct Release {
+      std::atomic<int>& count;
+      ~Release() { count.fetch_sub(1); }
+    } release{*numThreads};
+    RunLogged(action, "on the thread pool");
+  });
+  if (!queued) {
+    numThreads->fetch_sub(1);
+    engine::Log::Error("QZBaseThreadManager.RunAsync: the thread pool is shutting down; the action is dropped");
+  }
+}
+
+void QZBaseThreadManager::QueueOnMainThread(std::function<void()> action) { QueueOnMainThread(std::move(action), 0.0f); }
+
+void QZBaseThreadManager::QueueOnMainThread(std::function<void()> action, float time) {
+  if (!action) return;
+  Shared* shared = SharedState();
+  if (!shared) {
+    engine::Log::Error("QZBaseThreadManager.QueueOnMainThread: there is no running world; the action is dropped");
+    return;
+  }
+  // Only the main thread may create the runner that drains the queues.
+  if (std::this_thread::get_id() == shared->mainThread) Current();
+  if (time == 0.0f) {
+    std::lock_guard lock(shared->actionsLock);
+    shared->actions.push_back(std::move(action));
+    return;
+  }
+  std::lock_guard lock(shared->delayedLock);
+  shared->delayed.push_back({shared->gameTime.load() + time, std::move(action)});
+}
+
+void QZBaseThreadManager::Update() {
+  Shared* shared = SharedState();
+  if (!shared || shared->current.Get() != this) return;
+
+  // The locks are held only to move the work; the actions run outside them and may queue more.
+  {
+    std::lock_guard lock(shared->actionsLock);
+    shared->currentActions.swap(shared->actions);
+  }
+  for (const auto& action : shared->currentActions) RunLogged(action, "on the main thread");
+  shared->currentActions.clear();
+
+  const double now = engine::World::Current().GetClock().time;
+  {
+    std::lock_guard lock(shared->delayedLock);
+    auto& delayed = shared->delayed;
+    for (auto it = delayed.begin(); it != delayed.end();) {
+      if (it->time <= now + kTimeEpsilon) {
+        shared->currentDelayed.push_back(std::move(it->action));
+        it = delayed.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (const auto& action : shared->currentDelayed) RunLogged(action, "on the main thread");
+  shared->currentDelayed.clear();
+}
+
+void QZBaseThreadManager::RunLogged(const std::function<void()>& action, const char* where) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    engine::Log::Exception(std::string("QZBaseThreadManager: an action run ") + where + " failed: " + e.what());
+  } catch (...) {
+    engine::Log::Exception(std::string("QZBaseThreadManager: an action run ") + where + " failed: unknown exception");
+  }
+}
+
+}  // namespace QZ::Base
