@@ -15,14 +15,27 @@ constexpr double kTimeEpsilon = 1e-9;
 
 }  // namespace
 
+std::atomic<std::shared_ptr<QZBaseThreadManager::Queues>> QZBaseThreadManager::live_;
+
 QZBaseThreadManager::Shared::Shared() {
   engine::World& world = engine::World::Current();
-  gameTime = world.GetClock().time;
+  queues->gameTime = world.GetClock().time;
   hook = world.AddFrameHook(engine::FramePhase::EarlyUpdate, 0,
-                            [this] { gameTime = engine::World::Current().GetClock().time; });
+                            [this] { queues->gameTime = engine::World::Current().GetClock().time; });
+  live_.store(queues);
 }
 
 QZBaseThreadManager::Shared::~Shared() {
+  queues->closed = true;
+  // What was still waiting dies with the run, not with the last thread that holds the queues.
+  {
+    std::lock_guard lock(queues->actionsLock);
+    queues->actions.clear();
+  }
+  {
+    std::lock_guard lock(queues->delayedLock);
+    queues->delayed.clear();
+  }
   if (engine::World* world = engine::World::TryCurrent()) world->RemoveFrameHook(hook);
 }
 
@@ -54,7 +67,7 @@ void QZBaseThreadManager::OnDisable() {
 
 int QZBaseThreadManager::NumThreads() {
   Shared* shared = SharedState();
-  return shared ? shared->numThreads->load() : 0;
+  return shared ? shared->queues->numThreads.load() : 0;
 }
 
 void QZBaseThreadManager::RunAsync(std::function<void()> action) {
@@ -64,22 +77,21 @@ void QZBaseThreadManager::RunAsync(std::function<void()> action) {
     engine::Log::Error("QZBaseThreadManager.RunAsync: there is no running world; the action is dropped");
     return;
   }
-  runner->StartRoutine(Dispatch(std::move(action), SharedState()->numThreads));
+  runner->StartRoutine(Dispatch(std::move(action), SharedState()->queues));
 }
 
-engine::Routine QZBaseThreadManager::Dispatch(std::function<void()> action,
-                                              std::shared_ptr<std::atomic<int>> numThreads) {
-  while (numThreads->load() >= maxThreads) co_await engine::NextFrame();
-  numThreads->fetch_add(1);
-  const bool queued = engine::ThreadPoolService::Current().QueueWorkItem([action = std::move(action), numThreads] {
+engine::Routine QZBaseThreadManager::Dispatch(std::function<void()> action, std::shared_ptr<Queues> queues) {
+  while (queues->numThreads.load() >= maxThreads) co_await engine::NextFrame();
+  queues->numThreads.fetch_add(1);
+  const bool queued = engine::ThreadPoolService::Current().QueueWorkItem([action = std::move(action), queues] {
     struct Release {
       std::atomic<int>& count;
       ~Release() { count.fetch_sub(1); }
-    } release{*numThreads};
+    } release{queues->numThreads};
     RunLogged(action, "on the thread pool");
   });
   if (!queued) {
-    numThreads->fetch_sub(1);
+    queues->numThreads.fetch_sub(1);
     engine::Log::Error("QZBaseThreadManager.RunAsync: the thread pool is shutting down; the action is dropped");
   }
 }
@@ -88,42 +100,47 @@ void QZBaseThreadManager::QueueOnMainThread(std::function<void()> action) { Queu
 
 void QZBaseThreadManager::QueueOnMainThread(std::function<void()> action, float time) {
   if (!action) return;
-  Shared* shared = SharedState();
-  if (!shared) {
-    engine::Log::Error("QZBaseThreadManager.QueueOnMainThread: there is no running world; the action is dropped");
-    return;
+  std::shared_ptr<Queues> queues = live_.load();
+  // Only the main thread looks into the world, to start the service or to create the runner that
+  // drains the queues.
+  const bool onMainThread = !queues || std::this_thread::get_id() == queues->mainThread;
+  if (onMainThread) {
+    if (!Current()) {
+      engine::Log::Error("QZBaseThreadManager.QueueOnMainThread: there is no running world; the action is dropped");
+      return;
+    }
+    queues = SharedState()->queues;
   }
-  // Only the main thread may create the runner that drains the queues.
-  if (std::this_thread::get_id() == shared->mainThread) Current();
+  if (queues->closed) return;
   if (time == 0.0f) {
-    std::lock_guard lock(shared->actionsLock);
-    shared->actions.push_back(std::move(action));
+    std::lock_guard lock(queues->actionsLock);
+    queues->actions.push_back(std::move(action));
     return;
   }
-  std::lock_guard lock(shared->delayedLock);
-  shared->delayed.push_back({shared->gameTime.load() + time, std::move(action)});
+  std::lock_guard lock(queues->delayedLock);
+  queues->delayed.push_back({queues->gameTime.load() + time, std::move(action)});
 }
 
 void QZBaseThreadManager::Update() {
   Shared* shared = SharedState();
   if (!shared || shared->current.Get() != this) return;
+  Queues& queues = *shared->queues;
 
   // The locks are held only to move the work; the actions run outside them and may queue more.
   {
-    std::lock_guard lock(shared->actionsLock);
-    shared->currentActions.swap(shared->actions);
+    std::lock_guard lock(queues.actionsLock);
+    shared->currentActions.swap(queues.actions);
   }
   for (const auto& action : shared->currentActions) RunLogged(action, "on the main thread");
   shared->currentActions.clear();
 
   const double now = engine::World::Current().GetClock().time;
   {
-    std::lock_guard lock(shared->delayedLock);
-    auto& delayed = shared->delayed;
-    for (auto it = delayed.begin(); it != delayed.end();) {
+    std::lock_guard lock(queues.delayedLock);
+    for (auto it = queues.delayed.begin(); it != queues.delayed.end();) {
       if (it->time <= now + kTimeEpsilon) {
         shared->currentDelayed.push_back(std::move(it->action));
-        it = delayed.erase(it);
+        it = queues.delayed.erase(it);
       } else {
         ++it;
       }

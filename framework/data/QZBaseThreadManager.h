@@ -17,8 +17,9 @@ namespace QZ::Base {
 // the main thread, at once or after a delay of game time. Lives on a hidden object
 // "QZBaseThreadManager" kept across scene loads.
 //
-// RunAsync and Current belong to the main thread; QueueOnMainThread may be called from any thread
-// once the service has been used on the main thread.
+// Current and RunAsync belong to the main thread. QueueOnMainThread may be called from any thread
+// once the service has been used on the main thread; what other threads queue after the run has
+// ended is dropped.
 class QZBaseThreadManager : public engine::Component {
   ENGINE_TYPE(QZBaseThreadManager, engine::Component)
 
@@ -49,29 +50,36 @@ class QZBaseThreadManager : public engine::Component {
   void Update() override;
 
  private:
-  // Per-run state; the counter is shared with the pool threads, which may outlive the component.
+  // What other threads touch. Shared with them, so it outlives the run they were started in.
+  struct Queues {
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> closed{false};
+    std::atomic<int> numThreads{0};
+    std::atomic<double> gameTime{0.0};  // as of the start of the frame
+    std::mutex actionsLock;
+    std::vector<std::function<void()>> actions;
+    std::mutex delayedLock;
+    std::vector<DelayedQueueItem> delayed;
+  };
+
+  // Per-run state.
   struct Shared : engine::WorldService {
     Shared();
     ~Shared() override;
 
     engine::Ref<QZBaseThreadManager> current;
-    std::shared_ptr<std::atomic<int>> numThreads = std::make_shared<std::atomic<int>>(0);
-    std::thread::id mainThread = std::this_thread::get_id();
-    // Game time as of the start of the frame, for callers on other threads.
-    std::atomic<double> gameTime{0.0};
+    std::shared_ptr<Queues> queues = std::make_shared<Queues>();
     int hook = 0;
-
-    std::mutex actionsLock;
-    std::vector<std::function<void()>> actions;
     std::vector<std::function<void()>> currentActions;
-    std::mutex delayedLock;
-    std::vector<DelayedQueueItem> delayed;
     std::vector<std::function<void()>> currentDelayed;
   };
 
   static Shared* SharedState();
-  static engine::Routine Dispatch(std::function<void()> action, std::shared_ptr<std::atomic<int>> numThreads);
+  static engine::Routine Dispatch(std::function<void()> action, std::shared_ptr<Queues> queues);
   static void RunLogged(const std::function<void()>& action, const char* where);
+
+  // The queues of the latest run, for threads that must not look into the world.
+  static std::atomic<std::shared_ptr<Queues>> live_;
 };
 
 }  // namespace QZ::Base
