@@ -38,6 +38,7 @@ std::string PlayerUsage() {
          "  --language NAME    the device's system language, e.g. English, ChineseSimplified (default English)\n"
          "  --platform NAME    Android (default) or IPhonePlayer\n"
          "  --api-level N      the Android API level (default 30)\n"
+         "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --help             this text\n";
 }
 
@@ -74,8 +75,16 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
          return ParseUnsigned(v, level) && level > 0 && level < 100;
        }},
   };
+  // Switches that take no value.
+  const std::map<std::string, std::function<void()>> flags = {
+      {"--dev-log", [&] { options.device["dev-log"] = "true"; }},
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (auto flag = flags.find(arg); flag != flags.end()) {
+      flag->second();
+      continue;
+    }
     auto it = setters.find(arg);
     if (it == setters.end()) {
       error = "unknown option '" + arg + "'";

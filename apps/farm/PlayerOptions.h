@@ -15,7 +15,8 @@ struct PlayerOptions {
   std::string resources;
   std::string assets;
   uint32_t seed = 0;
-  // Device configuration handed to the world as settings ("language", "platform", "api-level", "screen").
+  // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
+  // "dev-log").
   std::map<std::string, std::string> device;
 };
 
