@@ -388,10 +388,12 @@ int TweenService::Rewind(std::string_view id, bool includeDelay) {
 }
 
 bool TweenService::IsPlaying(const TweenState& state) {
-  for (const TweenState* s = &state; s; s = s->parent) {
-    if (s->killed || !s->playing || s->complete) return false;
+  // A tween in a sequence plays while its outermost sequence plays.
+  const TweenState* s = &state;
+  for (; s->parent; s = s->parent) {
+    if (s->killed) return false;
   }
-  return true;
+  return !s->killed && s->playing && !s->complete;
 }
 
 bool TweenService::IsTweening(const Object* target, bool onlyPlaying) const {

@@ -181,12 +181,12 @@ void TweenState::MoveTo(double to, bool callbacks, bool reached) {
   const int before = completedLoops;
   if (duration <= 0.0f) {
     if (!reached) {
-      if (started) ApplyAt(0, 0.0f, false);
+      if (started) ApplyAt(0, 0.0, false);
       complete = false;
       completedLoops = 0;
       return;
     }
-    ApplyAt(Infinite() ? 0 : loops - 1, 1.0f, callbacks);
+    ApplyAt(Infinite() ? 0 : loops - 1, 1.0, callbacks);
     if (killed) return;
     Fire(onUpdate, callbacks);
     if (complete || killed) return;
@@ -199,7 +199,7 @@ void TweenState::MoveTo(double to, bool callbacks, bool reached) {
   const double loopsDone = std::floor((to + kTimeEpsilon) / duration);
   const bool end = !Infinite() && to >= full;
   const int loop = end ? loops - 1 : static_cast<int>(loopsDone);
-  const float t = end ? 1.0f : static_cast<float>(std::max(0.0, (to - loopsDone * duration) / duration));
+  const double t = end ? 1.0 : std::max(0.0, (to - loopsDone * duration) / duration);
   ApplyAt(loop, t, callbacks);
   if (killed) return;
   Fire(onUpdate, callbacks);
@@ -222,21 +222,21 @@ void TweenState::RewindSilently() {
     sequenceLoop = 0;
     sequenceTime = 0;
   } else {
-    ApplyAt(0, 0.0f, false);
+    ApplyAt(0, 0.0, false);
   }
   position = 0;
   completedLoops = 0;
   complete = false;
 }
 
-void TweenState::ApplyAt(int loop, float t, bool callbacks) {
+void TweenState::ApplyAt(int loop, double t, bool callbacks) {
   if (kind == TweenKind::Sequence) {
     ApplySequence(loop, t, callbacks);
     return;
   }
   if (channel == TweenChannel::None || !TargetAlive()) return;
   const bool mirrored = loopType == LoopType::Yoyo && (loop & 1) != 0;
-  const float eased = EasedValue(mirrored ? 1.0f - t : t);
+  const float eased = EasedValue(static_cast<float>(mirrored ? 1.0 - t : t));
   ApplyTweener(eased, loopType == LoopType::Incremental ? loop : 0);
 }
 
@@ -346,21 +346,24 @@ double TweenState::SequenceLength() const {
   return length;
 }
 
-double TweenState::Timeline(int loop, float t) const {
+double TweenState::Timeline(int loop, double t) const {
   const bool mirrored = loopType == LoopType::Yoyo && (loop & 1) != 0;
-  return static_cast<double>(duration) * EasedValue(mirrored ? 1.0f - t : t);
+  const double local = mirrored ? 1.0 - t : t;
+  // Linear timelines stay in double, so items start on the frame their time falls in.
+  if (ease == Ease::Linear) return duration * local;
+  return static_cast<double>(duration) * EasedValue(static_cast<float>(local));
 }
 
-void TweenState::ApplySequence(int loop, float t, bool callbacks) {
+void TweenState::ApplySequence(int loop, double t, bool callbacks) {
   if (loop != sequenceLoop) {
     const bool forward = loop > sequenceLoop;
-    const double edge = Timeline(sequenceLoop, forward ? 1.0f : 0.0f);
+    const double edge = Timeline(sequenceLoop, forward ? 1.0 : 0.0);
     Drive(sequenceTime, edge, callbacks);
     if (killed) return;
     sequenceTime = edge;
     if (loopType != LoopType::Yoyo) {
       // A restarting loop jumps back over its items without firing them.
-      const double restart = Timeline(loop, forward ? 0.0f : 1.0f);
+      const double restart = Timeline(loop, forward ? 0.0 : 1.0);
       Drive(edge, restart, false);
       sequenceTime = restart;
     }
@@ -384,7 +387,7 @@ void TweenState::DriveForward(SequenceItem& item, double time, bool callbacks) {
   if (child.killed || !child.TargetAlive()) return;
   const double local = time - item.start - child.delay;
   if (local < -kTimeEpsilon) return;
-  const double clamped = std::clamp(local, 0.0, child.FullDuration());
+  const double clamped = local < kTimeEpsilon ? 0.0 : std::min(local, child.FullDuration());
   const bool wasStarted = child.started;
   if (!wasStarted) {
     child.Startup(callbacks);
@@ -404,7 +407,7 @@ void TweenState::DriveBackward(SequenceItem& item, double time, bool callbacks) 
     child.MoveTo(0.0, callbacks, false);
     return;
   }
-  const double clamped = std::clamp(local, 0.0, child.FullDuration());
+  const double clamped = local < kTimeEpsilon ? 0.0 : std::min(local, child.FullDuration());
   if (child.position == clamped) return;
   child.MoveTo(clamped, callbacks);
 }

@@ -173,10 +173,10 @@ class TweenState {
   double sequenceTime = 0;
 
  private:
-  void ApplyAt(int loop, float t, bool callbacks);
+  void ApplyAt(int loop, double t, bool callbacks);
   void ApplyTweener(float eased, int increments);
-  void ApplySequence(int loop, float t, bool callbacks);
-  double Timeline(int loop, float t) const;
+  void ApplySequence(int loop, double t, bool callbacks);
+  double Timeline(int loop, double t) const;
   void Drive(double from, double to, bool callbacks);
   void DriveForward(SequenceItem& item, double time, bool callbacks);
   void DriveBackward(SequenceItem& item, double time, bool callbacks);
