@@ -243,15 +243,21 @@ TEST_F(TweenPlayback, HandlesOutliveTheirTweensSafely) {
   first.Pause();
   EXPECT_TRUE(second.IsPlaying());
   EXPECT_FALSE(first == second);
+}
 
+TEST(TweenHandles, FromAnEarlierWorldAreInactive) {
   Tween fromAnotherWorld;
   {
     HeadlessHost other;
     fromAnotherWorld = Tweens::MoveX(SceneObject::Create("x")->GetTransform(), 1.0f, 1.0f);
+    EXPECT_TRUE(fromAnotherWorld.IsActive());
   }
+  EXPECT_FALSE(fromAnotherWorld.IsActive()) << "no world at all";
   HeadlessHost fresh;
   Tweens::MoveX(SceneObject::Create("y")->GetTransform(), 1.0f, 1.0f);
-  EXPECT_FALSE(fromAnotherWorld.IsActive());
+  EXPECT_FALSE(fromAnotherWorld.IsActive()) << "same slot, other world";
+  fromAnotherWorld.Kill();
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
 }
 
 TEST_F(TweenPlayback, CallbacksMayThrowKillOrStartTweens) {
