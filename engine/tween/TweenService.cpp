@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -336,23 +335,35 @@ int TweenService::Complete(std::string_view id, bool withCallbacks) {
 }
 
 int TweenService::Pause(const Object* target) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent; },
-                 [](TweenState& s) { return std::exchange(s.playing, false); });
+  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent && IsPlaying(s); },
+                 [](TweenState& s) {
+                   s.playing = false;
+                   return true;
+                 });
 }
 
 int TweenService::Pause(std::string_view id) {
-  return ForEach([&](const TweenState& s) { return Matches(s, id) && !s.parent; },
-                 [](TweenState& s) { return std::exchange(s.playing, false); });
+  return ForEach([&](const TweenState& s) { return Matches(s, id) && !s.parent && IsPlaying(s); },
+                 [](TweenState& s) {
+                   s.playing = false;
+                   return true;
+                 });
 }
 
 int TweenService::Play(const Object* target) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent; },
-                 [](TweenState& s) { return !std::exchange(s.playing, true); });
+  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent && !s.playing && !s.complete; },
+                 [](TweenState& s) {
+                   s.playing = true;
+                   return true;
+                 });
 }
 
 int TweenService::Play(std::string_view id) {
-  return ForEach([&](const TweenState& s) { return Matches(s, id) && !s.parent; },
-                 [](TweenState& s) { return !std::exchange(s.playing, true); });
+  return ForEach([&](const TweenState& s) { return Matches(s, id) && !s.parent && !s.playing && !s.complete; },
+                 [](TweenState& s) {
+                   s.playing = true;
+                   return true;
+                 });
 }
 
 int TweenService::Restart(const Object* target, bool includeDelay) {

@@ -49,7 +49,8 @@ class TweenService : public WorldService {
   bool AddToSequence(TweenState& sequence, TweenState& child, double start, bool prepend);
   bool AddCallback(TweenState& sequence, double start, std::function<void()> callback);
 
-  // Many tweens at once; each returns how many tweens it acted on.
+  // Many tweens at once; each returns how many tweens it acted on. Pause reaches playing tweens,
+  // Play paused ones that have not completed.
   int KillAll(bool complete = false);
   int Kill(const Object* target, bool complete = false);
   int Kill(std::string_view id, bool complete = false);
