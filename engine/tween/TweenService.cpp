@@ -100,6 +100,20 @@ void TweenService::Free(TweenState& state) {
   free_.push_back(state.slot);
 }
 
+template <class F>
+void TweenService::Guarded(TweenState& state, F&& body) {
+  // A getter or setter that throws would throw every frame: log it once and drop the tween.
+  try {
+    body();
+  } catch (const std::exception& e) {
+    Log::Exception(std::string("Tween update threw, killing the tween: ") + e.what());
+    KillSilently(state);
+  } catch (...) {
+    Log::Exception("Tween update threw an unknown exception, killing the tween");
+    KillSilently(state);
+  }
+}
+
 // ---- Frame ----------------------------------------------------------------------------------
 
 void TweenService::Update(double deltaTime, double unscaledDeltaTime) {
@@ -110,15 +124,8 @@ void TweenService::Update(double deltaTime, double unscaledDeltaTime) {
   for (size_t i = 0; i < count; ++i) {
     TweenState& state = *slots_[roots_[i]];
     if (state.killed || state.parent) continue;
-    try {
-      Advance(state, state.update == TweenUpdate::Unscaled ? unscaledDeltaTime : deltaTime);
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Tween update threw, killing the tween: ") + e.what());
-      KillSilently(state);
-    } catch (...) {
-      Log::Exception("Tween update threw an unknown exception, killing the tween");
-      KillSilently(state);
-    }
+    const double dt = state.update == TweenUpdate::Unscaled ? unscaledDeltaTime : deltaTime;
+    Guarded(state, [&] { Advance(state, dt); });
   }
   std::erase_if(roots_, [this](uint32_t slot) {
     const TweenState& state = *slots_[slot];
@@ -179,19 +186,21 @@ void TweenService::Complete(TweenState& state, bool withCallbacks) {
     KillSilently(state);
     return;
   }
-  if (!state.started) {
-    state.Startup(withCallbacks);
-    if (state.killed) return;
-  }
-  state.delayElapsed = state.delay;
-  state.backwards = false;
-  if (!state.complete) state.MoveTo(state.FullDuration(), withCallbacks);
+  Guarded(state, [&] {
+    if (!state.started) {
+      state.Startup(withCallbacks);
+      if (state.killed) return;
+    }
+    state.delayElapsed = state.delay;
+    state.backwards = false;
+    if (!state.complete) state.MoveTo(state.FullDuration(), withCallbacks);
+  });
   if (!state.killed && state.complete && state.autoKill) Kill(state, false);
 }
 
 void TweenService::Restart(TweenState& state, bool includeDelay) {
   if (state.killed || state.parent) return;
-  state.RewindSilently();
+  Guarded(state, [&] { state.RewindSilently(); });
   state.delayElapsed = includeDelay ? 0.0 : state.delay;
   state.backwards = false;
   state.playing = true;
@@ -199,7 +208,7 @@ void TweenService::Restart(TweenState& state, bool includeDelay) {
 
 void TweenService::Rewind(TweenState& state, bool includeDelay) {
   if (state.killed || state.parent) return;
-  state.RewindSilently();
+  Guarded(state, [&] { state.RewindSilently(); });
   state.delayElapsed = includeDelay ? 0.0 : state.delay;
   state.backwards = false;
   state.playing = false;
@@ -207,9 +216,11 @@ void TweenService::Rewind(TweenState& state, bool includeDelay) {
 
 void TweenService::Goto(TweenState& state, double time, bool andPlay) {
   if (state.killed || state.parent) return;
-  if (!state.started) state.Startup(false);
-  state.delayElapsed = state.delay;
-  state.MoveTo(time, false);
+  Guarded(state, [&] {
+    if (!state.started) state.Startup(false);
+    state.delayElapsed = state.delay;
+    state.MoveTo(time, false);
+  });
   state.playing = andPlay;
 }
 

@@ -75,6 +75,8 @@ class TweenService : public WorldService {
   TweenState& Acquire();
   void Advance(TweenState& state, double dt);
   void KillSilently(TweenState& state);
+  template <class F>
+  void Guarded(TweenState& state, F&& body);
   void MarkKilled(TweenState& state);
   void FreeKilled();
   void Free(TweenState& state);

@@ -295,6 +295,11 @@ TEST_F(TweenPlayback, ThrowingSetterKillsItsTween) {
   host.StepFrames(3);
   EXPECT_FALSE(tween.IsActive());
   EXPECT_EQ(log.CountContaining("Tween update threw"), 1);
+
+  Tween completed = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
+  EXPECT_NO_THROW(completed.Complete());  // nothing throws back into game code
+  EXPECT_FALSE(completed.IsActive());
+  EXPECT_EQ(log.CountContaining("Tween update threw"), 2);
 }
 
 TEST_F(TweenPlayback, TweensMadeInUpdateMoveInTheSameFrame) {
