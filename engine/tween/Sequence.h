@@ -11,6 +11,8 @@ namespace engine {
 // before it, Insert at a given time. A tween put into a sequence is driven by it from then on
 // (its own delay counts as time on the timeline); a sequence can hold sequences. Items can be
 // added only before the sequence starts. Sequences ease linearly unless told otherwise.
+// Callbacks fire when the timeline passes them going forward (again on each loop); at a loop
+// boundary a restarting sequence shows the start of its next loop.
 class Sequence : public TweenSettings<Sequence> {
  public:
   Sequence() = default;

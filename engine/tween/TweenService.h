@@ -23,8 +23,9 @@ class TweenService : public WorldService {
   TweenService(const TweenService&) = delete;
   TweenService& operator=(const TweenService&) = delete;
 
-  // Advances every playing root tween by the scaled or unscaled delta of its choice. Tweens
-  // made during the advance start moving the next frame.
+  // Advances every playing root tween by the scaled or unscaled delta of its choice. A tween made
+  // before the advance (in Update, in a routine, between frames) first moves in the same frame;
+  // one made by a tween callback during the advance first moves in the next frame.
   void Update(double deltaTime, double unscaledDeltaTime);
 
   // The ease of tweens that name none (sequences ease linearly).
