@@ -119,9 +119,10 @@ TEST_F(TweenComponents, ACarrierRewindsAndPlaysItsPathForwardEveryTrip) {
   }
   EXPECT_TRUE(path->GetTween().IsActive()) << "authored tweens are kept for the next trip";
 
+  const Tween tween = path->GetTween();
   Object::Destroy(roots[0]);
   host.StepFrames(1);
-  EXPECT_FALSE(path->GetTween().IsActive());
+  EXPECT_FALSE(tween.IsActive());
   EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
