@@ -1,5 +1,8 @@
 #include "engine/assets/EngineTypes.h"
 
+#include "engine/render/Material.h"
+#include "engine/tween/TweenColorTargets.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/Animation.h"
@@ -22,6 +25,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/WebView.h"
+#include "engine/tween/PathAnimation.h"
+#include "engine/tween/TweenAnimation.h"
 
 namespace engine {
 
@@ -49,6 +54,17 @@ void RegisterEngineTypes() {
   registry.Register<Rigidbody>();
   registry.Register<Camera>();
   registry.Register<WebView>();
+  registry.Register<PathAnimation>();
+  registry.Register<TweenAnimation>();
+
+  // Colour and fade tweens reach renderers through their own material and vector art through its tint.
+  TweenColorTargets::Register<Renderer>(
+      [](Renderer& r) { auto m = r.GetMaterial(); return m ? m->GetColor() : Color::White(); },
+      [](Renderer& r, const Color& c) {
+        if (auto m = r.GetMaterial()) m->SetColor(c);
+      });
+  TweenColorTargets::Register<VectorRenderer>([](VectorRenderer& v) { return v.color; },
+                                              [](VectorRenderer& v, const Color& c) { v.color = c; });
 }
 
 }  // namespace engine
