@@ -15,17 +15,7 @@
 #include "engine/tween/TweenService.h"
 #include "engine/tween/Tweens.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -55,7 +45,7 @@ void MakeThousandTweens() {
 }
 
 void ReportAllocations(benchmark::State& state, long long before, long long frames) {
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = bench::Allocations() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
@@ -65,7 +55,7 @@ void BM_Advance1000Tweens(benchmark::State& state) {
   host.StepFrames(10);  // past the start of every tween
   TweenService& service = Tweens::Service();
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     service.Update(kFrame, kFrame);
     ++frames;
@@ -81,7 +71,7 @@ void BM_WorldStepWith1000Tweens(benchmark::State& state) {
   MakeThousandTweens();
   host.StepFrames(10);
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     host.GetWorld().Step(kFrame);
     ++frames;
@@ -113,7 +103,7 @@ void BM_MakeAndFinishTweens(benchmark::State& state) {
   };
   for (int i = 0; i < 10; ++i) frame();  // warm the pool
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     frame();
     ++frames;

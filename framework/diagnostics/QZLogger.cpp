@@ -7,16 +7,6 @@
 
 namespace {
 
-engine::LogType EngineType(QZLogType type) {
-  switch (type) {
-    case QZLogType::Error:
-    case QZLogType::Assert: return engine::LogType::Error;
-    case QZLogType::Warning: return engine::LogType::Warning;
-    case QZLogType::Exception: return engine::LogType::Exception;
-    case QZLogType::Log: break;
-  }
-  return engine::LogType::Info;
-}
 
 std::string WhatOf(const std::exception_ptr& exception) {
   try {
@@ -75,5 +65,5 @@ void QZLogger::Write(QZLogType logType, const QZLogText* tag, const QZLogText& m
   std::string line;
   if (tag && !tag->IsNull() && !tag->Text().empty()) line = tag->Text() + ": ";
   line += message.ToString();
-  engine::Log::Write(EngineType(logType), line);
+  engine::Log::Write(ToEngineLogType(logType), line);
 }

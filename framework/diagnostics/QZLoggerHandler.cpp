@@ -7,22 +7,12 @@
 namespace QZ::Base {
 namespace {
 
-engine::LogType EngineType(QZLogType type) {
-  switch (type) {
-    case QZLogType::Error:
-    case QZLogType::Assert: return engine::LogType::Error;
-    case QZLogType::Warning: return engine::LogType::Warning;
-    case QZLogType::Exception: return engine::LogType::Exception;
-    case QZLogType::Log: break;
-  }
-  return engine::LogType::Info;
-}
 
 }  // namespace
 
 void QZLoggerHandler::LogFormat(QZLogType logType, const engine::Object* /*context*/, std::string_view format,
                                 const std::vector<QZLogText>& args) {
-  engine::Log::Write(EngineType(logType), Format(format, args));
+  engine::Log::Write(ToEngineLogType(logType), Format(format, args));
 }
 
 void QZLoggerHandler::LogException(const std::exception& exception, const engine::Object* /*context*/) {
