@@ -7,7 +7,6 @@
 
 namespace {
 
-
 std::string WhatOf(const std::exception_ptr& exception) {
   try {
     std::rethrow_exception(exception);

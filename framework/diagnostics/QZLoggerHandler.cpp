@@ -5,11 +5,6 @@
 #include "engine/core/Log.h"
 
 namespace QZ::Base {
-namespace {
-
-
-}  // namespace
-
 void QZLoggerHandler::LogFormat(QZLogType logType, const engine::Object* /*context*/, std::string_view format,
                                 const std::vector<QZLogText>& args) {
   engine::Log::Write(ToEngineLogType(logType), Format(format, args));
