@@ -31,7 +31,9 @@ QZBase* QZBase::ExistingInstance() {
 void QZBase::LogMessage(const std::string& message) const { QZLogger::Log(LogTag, message); }
 
 void QZBase::Awake() {
-  if (engine::World::Current().Service<Instances>().creating) return;
+  // Inside a scene build Awake comes only at the build's end, after Instance stored this root.
+  const Instances& instances = engine::World::Current().Service<Instances>();
+  if (instances.creating || instances.instance.Get() == this) return;
   // Only Instance makes the root; any other QZBase (a second root, or one placed in a scene) goes.
   engine::Log::Warning("QZBase is made only through QZBase::Instance; the one added to \"" +
                        GetSceneObject()->Name() + "\" removes itself.");

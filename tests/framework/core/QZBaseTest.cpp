@@ -107,6 +107,20 @@ TEST(QZBase, TheRootSurvivesSceneLoads) {
   EXPECT_EQ(CountRoots(), 1);
 }
 
+TEST(QZBase, ARootMadeWhileASceneIsBuiltStays) {
+  engine::HeadlessHost host;
+  QZBase* made = nullptr;
+  host.GetWorld().Scenes().RegisterScene("Intro", [&made](engine::Scene) {
+    engine::SceneObject::Create("Handler");
+    made = QZBase::Instance();
+  });
+  ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("Intro"));
+  host.StepFrames(2);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(QZBase::ExistingInstance(), made);
+  EXPECT_EQ(CountRoots(), 1);
+}
+
 TEST(QZBase, EveryCallerSharesTheOneConfiguration) {
   engine::HeadlessHost host;
   QZBaseRuntimeCoreData& first = QZBase::Instance()->RuntimeCoreData();
