@@ -30,6 +30,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 
 void Toggle::Set(bool on, bool sendCallback) {
   if (isOn_ == on) return;
+  const bool was = isOn_;
   isOn_ = on;
   ToggleGroup* group = group_.Get();
   if (group && IsActiveAndEnabled()) {
@@ -39,6 +40,8 @@ void Toggle::Set(bool on, bool sendCallback) {
       group->NotifyToggleOn(this, sendCallback);
     }
   }
+  // Kept on by its group: nothing changed, so nothing is announced.
+  if (isOn_ == was) return;
   PlayEffect(toggleTransition == ToggleTransition::None);
   if (sendCallback) onValueChanged.Invoke(isOn_);
 }

@@ -50,10 +50,10 @@ class PointerRouting : public ::testing::Test {
     host.StepFrames(1);
   }
 
+  Lines lines;  // outlives the host, whose shutdown may still log
   HeadlessHost host;
   std::shared_ptr<ScriptedInputDevice> device = std::make_shared<ScriptedInputDevice>();
   EventSystem* system = nullptr;
-  Lines lines;
 };
 
 std::string Top(EventSystem* system, Vector2 screen) {
