@@ -33,6 +33,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/widgets/LinkText.h"
+#include "engine/ui/widgets/VerticalSnapScroller.h"
 
 namespace engine {
 
@@ -71,6 +73,8 @@ void RegisterEngineTypes() {
   registry.Register<ScrollRect>();
   registry.Register<EventSystem>();
   registry.Register<EventTrigger>();
+  registry.Register<VerticalSnapScroller>();
+  registry.Register<LinkText>();
 }
 
 }  // namespace engine
