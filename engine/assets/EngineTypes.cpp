@@ -33,6 +33,10 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/LinkText.h"
 #include "engine/ui/widgets/VerticalSnapScroller.h"
 
@@ -75,6 +79,10 @@ void RegisterEngineTypes() {
   registry.Register<EventTrigger>();
   registry.Register<VerticalSnapScroller>();
   registry.Register<LinkText>();
+  registry.Register<HorizontalLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
+  registry.Register<LayoutElement>();
+  registry.Register<ContentSizeFitter>();
 }
 
 }  // namespace engine

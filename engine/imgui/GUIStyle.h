@@ -3,7 +3,7 @@
 
 #include "engine/imgui/GUIContent.h"
 #include "engine/imgui/GUIStyleState.h"
-#include "engine/imgui/RectOffset.h"
+#include "engine/ui/RectOffset.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/FontStyle.h"
 #include "engine/ui/TextAnchor.h"

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -86,7 +87,9 @@ void UIService::RoutePointers() {
 void UIService::UpdateCanvases() {
   SolvePendingRects();
   for (Canvas* canvas : Canvases()) {
-    if (canvas->IsRootCanvas()) canvas->UpdateRoot();
+    if (!canvas->IsRootCanvas()) continue;
+    canvas->UpdateRoot();
+    if (RectTransform* rect = canvas->GetRectTransform()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   }
 }
 

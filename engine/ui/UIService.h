@@ -39,7 +39,7 @@ class UIService : public WorldService {
   EventSystem* CurrentEventSystem() const;
   std::vector<EventSystem*> EventSystems() const;
 
-  // Solves pending rectangles and fits the root canvases to the screen now.
+  // Solves pending rectangles, fits the root canvases to the screen and runs their layouts now.
   void UpdateCanvases();
   // Lets the current event system route this frame's pointers.
   void RoutePointers();
