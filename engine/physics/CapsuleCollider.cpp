@@ -4,8 +4,15 @@
 #include <cmath>
 
 namespace engine {
+namespace {
 
-ConvexShape CapsuleCollider::WorldShape() const {
+bool Same(float a, float b) { return a == b; }
+bool Same(int a, int b) { return a == b; }
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+}  // namespace
+
+ConvexShape CapsuleCollider::BuildShape() const {
   const Matrix4x4& m = WorldMatrix();
   Vector3 axes[3];
   Vector3 scale;
@@ -16,6 +23,18 @@ ConvexShape CapsuleCollider::WorldShape() const {
   const float halfSegment = std::max(0.0f, std::fabs(height) * scale[along] * 0.5f - r);
   const Vector3 c = m.MultiplyPoint3x4(center);
   return ConvexShape::Capsule(c - axes[along] * halfSegment, c + axes[along] * halfSegment, r);
+}
+
+const ConvexShape& CapsuleCollider::WorldShape() const {
+  const uint64_t pose = PoseVersion();
+  if (pose == shapePose_ && Same(shapeCenter_, center) && Same(shapeRadius_, radius) && Same(shapeHeight_, height) && Same(shapeDirection_, direction)) return shape_;
+  shape_ = BuildShape();
+  shapePose_ = pose;
+  shapeCenter_ = center;
+  shapeRadius_ = radius;
+  shapeHeight_ = height;
+  shapeDirection_ = direction;
+  return shape_;
 }
 
 bool CapsuleCollider::RaycastShape(const Ray& ray, float maxDistance, bool, RaycastHit& hit) const {

@@ -131,6 +131,7 @@ ConvexShape ConvexShape::Sphere(Vector3 center, float radius) {
   s.core = Core::Point;
   s.center = center;
   s.radius = radius;
+  s.reach = radius;
   return s;
 }
 
@@ -143,6 +144,7 @@ ConvexShape ConvexShape::Capsule(Vector3 a, Vector3 b, float radius) {
   s.axis[0] = length > 0.0f ? d / length : Vector3::Up();
   s.half = {length * 0.5f, 0.0f, 0.0f};
   s.radius = radius;
+  s.reach = length * 0.5f + radius;
   return s;
 }
 
@@ -152,6 +154,7 @@ ConvexShape ConvexShape::Box(Vector3 center, const Vector3 axes[3], Vector3 half
   s.center = center;
   for (int i = 0; i < 3; ++i) s.axis[i] = axes[i];
   s.half = half;
+  s.reach = half.Magnitude();
   return s;
 }
 
@@ -162,6 +165,7 @@ ConvexShape ConvexShape::Triangle(Vector3 a, Vector3 b, Vector3 c) {
   s.corner[1] = b;
   s.corner[2] = c;
   s.center = (a + b + c) / 3.0f;
+  s.reach = std::sqrt(std::max({(a - s.center).SqrMagnitude(), (b - s.center).SqrMagnitude(), (c - s.center).SqrMagnitude()}));
   return s;
 }
 
@@ -206,6 +210,13 @@ Bounds ConvexShape::GetBounds() const {
 }
 
 bool ConvexShape::Raycast(const Ray& ray, float maxDistance, float& distance, Vector3& normal) const {
+  // Most rays pass far from most shapes: try the sphere around the shape first.
+  {
+    Vector3 m = ray.origin - center;
+    float b = Vector3::Dot(m, ray.direction);
+    float q = m.SqrMagnitude() - reach * reach;
+    if (q > 0.0f && (b > 0.0f || b * b < q)) return false;
+  }
   float t = 0.0f;
   bool hit = false;
   switch (core) {

@@ -18,6 +18,8 @@ struct ConvexShape {
   Vector3 half;
   Vector3 corner[3];  // triangle
   float radius = 0.0f;
+  // Radius of a sphere around `center` holding the whole shape.
+  float reach = 0.0f;
 
   static ConvexShape Sphere(Vector3 center, float radius);
   static ConvexShape Capsule(Vector3 a, Vector3 b, float radius);

@@ -150,6 +150,7 @@ TEST_F(Contacts, EndingAColliderRaisesTheExit) {
     SCOPED_TRACE(c.name);
     SceneObject* zone = Zone();
     SceneObject* ball = Ball({0, 0, 0});
+    const ObjectHandle ballHandle = ball->Handle();
     Listen(zone, "zone");
     Frame();
     g_events.clear();
@@ -160,16 +161,15 @@ TEST_F(Contacts, EndingAColliderRaisesTheExit) {
       EXPECT_EQ(Frame(), Events{});
     } else {
       // Destroyed during a frame: the exit comes when the object goes, at the end of that frame.
-      ObjectHandle handle = ball->Handle();
-      const int hook = world().AddFrameHook(FramePhase::Render, 0, [handle, &c] {
-        if (auto* b = static_cast<SceneObject*>(Object::Resolve(handle))) c.end(b);
+      const int hook = world().AddFrameHook(FramePhase::Render, 0, [ballHandle, &c] {
+        if (auto* b = static_cast<SceneObject*>(Object::Resolve(ballHandle))) c.end(b);
       });
       EXPECT_EQ(Frame(), (Events{"zone TriggerStay ball", "zone TriggerExit ball"}));
       world().RemoveFrameHook(hook);
       EXPECT_EQ(Frame(), Events{});
     }
     Object::DestroyImmediate(zone);
-    if (Object::Resolve(ball->Handle())) Object::DestroyImmediate(ball);
+    Object::DestroyImmediate(Object::Resolve(ballHandle));
   }
 }
 
