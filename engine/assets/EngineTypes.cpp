@@ -27,6 +27,36 @@
 #include "engine/platform/WebView.h"
 #include "engine/tween/PathAnimation.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/widgets/LinkText.h"
+#include "engine/ui/widgets/VerticalSnapScroller.h"
 
 namespace engine {
 
@@ -65,6 +95,30 @@ void RegisterEngineTypes() {
       });
   TweenColorTargets::Register<VectorRenderer>([](VectorRenderer& v) { return v.color; },
                                               [](VectorRenderer& v, const Color& c) { v.color = c; });
+  registry.Register<RectTransform>();
+  registry.Register<Canvas>();
+  registry.Register<CanvasScaler>();
+  registry.Register<CanvasGroup>();
+  registry.Register<Image>();
+  registry.Register<RawImage>();
+  registry.Register<Text>();
+  registry.Register<Mask>();
+  registry.Register<RectMask2D>();
+  registry.Register<Selectable>();
+  registry.Register<Button>();
+  registry.Register<Toggle>();
+  registry.Register<ToggleGroup>();
+  registry.Register<Slider>();
+  registry.Register<InputField>();
+  registry.Register<ScrollRect>();
+  registry.Register<EventSystem>();
+  registry.Register<EventTrigger>();
+  registry.Register<VerticalSnapScroller>();
+  registry.Register<LinkText>();
+  registry.Register<HorizontalLayoutGroup>();
+  registry.Register<VerticalLayoutGroup>();
+  registry.Register<LayoutElement>();
+  registry.Register<ContentSizeFitter>();
 }
 
 }  // namespace engine
