@@ -7,6 +7,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/World.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace QZCommon {
 namespace {
@@ -209,6 +210,9 @@ QZTouchSource QZInput::Source() {
   }
 }
 
-bool QZInput::IsOverUI(int /*fingerId*/) { return false; }
+bool QZInput::IsOverUI(int fingerId) {
+  const engine::EventSystem* eventSystem = engine::EventSystem::Current();
+  return eventSystem && eventSystem->IsPointerOverGameObject(fingerId);
+}
 
 }  // namespace QZCommon
