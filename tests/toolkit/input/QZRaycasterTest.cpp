@@ -12,6 +12,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "toolkit/input/QZInput.h"
 #include "toolkit/input/QZRaycastCamera.h"
 #include "toolkit/input/QZRaycastReceiver.h"
@@ -236,6 +240,27 @@ TEST_F(Raycasting, TouchesOverTheUiPassOnlyCamerasNotBlockedByIt) {
     Frame();
     EXPECT_EQ(lines, (blocked ? Lines{} : Lines{"R OnTouch 5", "R OnRelease 5", "R OnTouchAndRelease 5"}));
   }
+}
+
+TEST_F(Raycasting, AnImageOverTheReceiverTakesTheFingerAwayFromIt) {
+  QZRaycastCamera* camera = MakeCamera("Main Camera", 0, 0);
+  MakeReceiver("R", 0);
+  SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+  SceneObject* canvas = SceneObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  SceneObject* panel = SceneObject::Create("Panel", canvas->GetTransform());
+  auto* rect = panel->UseTransform<RectTransform>();
+  rect->SetSizeDelta({100, 100});  // in the middle of the screen, over R
+  panel->AddComponent<Image>();
+  Frame();
+
+  device->Tap(At(0));
+  Frame(2);
+  EXPECT_TRUE(lines.empty());
+  camera->blockedByUI = false;
+  device->Tap(At(0));
+  Frame(2);
+  EXPECT_EQ(lines, (Lines{"R OnTouch 0", "R OnRelease 0", "R OnTouchAndRelease 0"}));
 }
 
 TEST_F(Raycasting, WithoutMoveDetectionOnlyPressesAndReleasesAreCast) {
