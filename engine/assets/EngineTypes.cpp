@@ -22,6 +22,24 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/WebView.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/EventTrigger.h"
 
 namespace engine {
 
@@ -49,6 +67,24 @@ void RegisterEngineTypes() {
   registry.Register<Rigidbody>();
   registry.Register<Camera>();
   registry.Register<WebView>();
+  registry.Register<RectTransform>();
+  registry.Register<Canvas>();
+  registry.Register<CanvasScaler>();
+  registry.Register<CanvasGroup>();
+  registry.Register<Image>();
+  registry.Register<RawImage>();
+  registry.Register<Text>();
+  registry.Register<Mask>();
+  registry.Register<RectMask2D>();
+  registry.Register<Selectable>();
+  registry.Register<Button>();
+  registry.Register<Toggle>();
+  registry.Register<ToggleGroup>();
+  registry.Register<Slider>();
+  registry.Register<InputField>();
+  registry.Register<ScrollRect>();
+  registry.Register<EventSystem>();
+  registry.Register<EventTrigger>();
 }
 
 }  // namespace engine
