@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int Run(const farm::PlayerOptions& options) {
   });
 
   engine::RegisterEngineTypes();
+  QZ::RegisterFrameworkTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
