@@ -4,6 +4,8 @@
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 #include "framework/ui/popups/QZGenericMessagePopUpUI.h"
 #include "framework/ui/popups/QZGenericPopupUI.h"
+#include "framework/ui/safearea/QZSafeAreaScaler.h"
+#include "framework/ui/safearea/QZSetCanvasBoundsIPhoneX.h"
 #include "framework/ui/tween/QZTweenRectTransformTesting.h"
 #include "framework/ui/tween/QZTweenTransformTesting.h"
 
@@ -16,6 +18,8 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::UI::QZGenericPopupUI>();
   registry.Register<Base::UI::QZGenericMessagePopUp>();
   registry.Register<Base::UI::QZGenericMessagePopUpUI>();
+  registry.Register<Base::UI::QZSafeAreaScaler>();
+  registry.Register<Base::UI::QZSetCanvasBoundsIPhoneX>();
 }
 
 }  // namespace QZ
