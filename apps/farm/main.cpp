@@ -12,6 +12,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
 #include "toolkit/ToolkitTypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
 
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
+  QZ::RegisterFrameworkTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
