@@ -1,42 +1,35 @@
 #include "engine/assets/EngineTypes.h"
 
-#include "engine/render/Material.h"
-#include "engine/tween/TweenColorTargets.h"
-
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/VectorFrameAnimator.h"
 #include "engine/anim/VectorRenderer.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/video/VideoPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/WebView.h"
-#include "engine/tween/PathAnimation.h"
-#include "engine/tween/TweenAnimation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/video/VideoPlayer.h"
+#include "engine/tween/PathAnimation.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenColorTargets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -57,6 +50,7 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/LinkText.h"
 #include "engine/ui/widgets/VerticalSnapScroller.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -86,15 +80,6 @@ void RegisterEngineTypes() {
   registry.Register<WebView>();
   registry.Register<PathAnimation>();
   registry.Register<TweenAnimation>();
-
-  // Colour and fade tweens reach renderers through their own material and vector art through its tint.
-  TweenColorTargets::Register<Renderer>(
-      [](Renderer& r) { auto m = r.GetMaterial(); return m ? m->GetColor() : Color::White(); },
-      [](Renderer& r, const Color& c) {
-        if (auto m = r.GetMaterial()) m->SetColor(c);
-      });
-  TweenColorTargets::Register<VectorRenderer>([](VectorRenderer& v) { return v.color; },
-                                              [](VectorRenderer& v, const Color& c) { v.color = c; });
   registry.Register<RectTransform>();
   registry.Register<Canvas>();
   registry.Register<CanvasScaler>();
@@ -119,6 +104,18 @@ void RegisterEngineTypes() {
   registry.Register<VerticalLayoutGroup>();
   registry.Register<LayoutElement>();
   registry.Register<ContentSizeFitter>();
+
+  // Colour and fade tweens reach renderers through their own material, vector art and UI graphics
+  // through their tint.
+  TweenColorTargets::Register<Renderer>(
+      [](Renderer& r) { auto m = r.GetMaterial(); return m ? m->GetColor() : Color::White(); },
+      [](Renderer& r, const Color& c) {
+        if (auto m = r.GetMaterial()) m->SetColor(c);
+      });
+  TweenColorTargets::Register<VectorRenderer>([](VectorRenderer& v) { return v.color; },
+                                              [](VectorRenderer& v, const Color& c) { v.color = c; });
+  TweenColorTargets::Register<Graphic>([](Graphic& g) { return g.color; },
+                                       [](Graphic& g, const Color& c) { g.color = c; });
 }
 
 }  // namespace engine
