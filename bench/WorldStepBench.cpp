@@ -9,17 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/testing/HeadlessHost.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -37,12 +27,12 @@ void BM_WorldStep1000Objects(benchmark::State& state) {
   }
   host.StepFrames(10);  // past Start and first-frame work
   long long frames = 0;
-  const long long before = g_allocations.load();
+  const long long before = bench::Allocations();
   for (auto _ : state) {
     host.GetWorld().Step(1.0 / 60.0);
     ++frames;
   }
-  const long long allocations = g_allocations.load() - before;
+  const long long allocations = bench::Allocations() - before;
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_WorldStep1000Objects);

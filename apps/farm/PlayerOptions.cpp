@@ -34,10 +34,16 @@ std::string PlayerUsage() {
          "  --resources DIR    overlay folder: its files replace shipped resources of the same path\n"
          "  --assets DIR       the authored assets folder (default: the shipped assets/)\n"
          "  --seed N           seed of the world's random source (default 0)\n"
+         "  --script FILE      play the timed input steps of FILE, one a line, at simulated seconds:\n"
+         "                       at 1.0 tap X Y          at 1.5 down 0 X Y       at 1.6 move 0 X Y\n"
+         "                       at 2.0 up 0             at 2.5 cancel 0         at 3.0 key escape\n"
+         "                       at 4.0 tap-object NAME  (taps the object's collider centre through the main camera)\n"
+         "                     screen points are pixels from the bottom left; '#' starts a comment\n"
          "  --screen WxH       screen size in pixels (default 1920x1080)\n"
          "  --language NAME    the device's system language, e.g. English, ChineseSimplified (default English)\n"
          "  --platform NAME    Android (default) or IPhonePlayer\n"
          "  --api-level N      the Android API level (default 30)\n"
+         "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --help             this text\n";
 }
 
@@ -59,6 +65,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--resources", [&](const std::string& v) { options.resources = v; return !v.empty(); }},
       {"--assets", [&](const std::string& v) { options.assets = v; return !v.empty(); }},
       {"--seed", [&](const std::string& v) { return ParseUnsigned(v, options.seed); }},
+      {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
       {"--screen", [&](const std::string& v) {
          int w = 0, h = 0;
          char x = 0;
@@ -74,8 +81,16 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
          return ParseUnsigned(v, level) && level > 0 && level < 100;
        }},
   };
+  // Switches that take no value.
+  const std::map<std::string, std::function<void()>> flags = {
+      {"--dev-log", [&] { options.device["dev-log"] = "true"; }},
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    if (auto flag = flags.find(arg); flag != flags.end()) {
+      flag->second();
+      continue;
+    }
     auto it = setters.find(arg);
     if (it == setters.end()) {
       error = "unknown option '" + arg + "'";

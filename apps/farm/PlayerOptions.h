@@ -15,7 +15,10 @@ struct PlayerOptions {
   std::string resources;
   std::string assets;
   uint32_t seed = 0;
-  // Device configuration handed to the world as settings ("language", "platform", "api-level", "screen").
+  // A timed input session (see engine/testing/InputScript.h); empty = no input.
+  std::string script;
+  // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
+  // "dev-log").
   std::map<std::string, std::string> device;
 };
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/testing/InputScript.h"
+#include "toolkit/ToolkitTypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 
-int Run(const farm::PlayerOptions& options) {
+int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScript>& script) {
   std::mutex printMutex;
   const int listener = engine::Log::AddListener([&printMutex](engine::LogType type, const std::string& text) {
     std::lock_guard lock(printMutex);
@@ -20,6 +24,8 @@ int Run(const farm::PlayerOptions& options) {
   });
 
   engine::RegisterEngineTypes();
+  QZCommon::RegisterToolkitTypes();
+  QZ::RegisterFrameworkTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
@@ -31,6 +37,7 @@ int Run(const farm::PlayerOptions& options) {
   {
     engine::HeadlessHost host(config, options.fps);
     engine::World& world = host.GetWorld();
+    if (script) script->Attach(world);
     if (!world.Boot(options.scene)) {
       std::cerr << "farm: cannot start: scene '" << (options.scene.empty() ? "(first of the build list)" : options.scene)
                 << "' is missing\n";
@@ -75,5 +82,13 @@ int main(int argc, char** argv) {
     std::cerr << "farm: --resources " << options->resources << " is not a folder\n";
     return 2;
   }
-  return Run(*options);
+  std::optional<engine::InputScript> script;
+  if (!options->script.empty()) {
+    script = engine::InputScript::Load(options->script, error);
+    if (!script) {
+      std::cerr << "farm: --script: " << error << "\n";
+      return 2;
+    }
+  }
+  return Run(*options, script);
 }

@@ -99,6 +99,8 @@ inline WaitAwaiter Seconds(double seconds) { return {WaitKind::Seconds, seconds,
 // Unscaled time (the world's real-time clock).
 inline WaitAwaiter RealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
 inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+// GCC 12 destroys a lambda with non-trivial captures twice when it is written inside the
+// co_await expression itself; name the wait first: `auto wait = Until([p] {...}); co_await wait;`.
 inline WaitAwaiter Until(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
 WaitAwaiter WaitFor(const std::shared_ptr<AsyncOperation>& operation);
 

@@ -63,7 +63,13 @@ World::~World() {
   for (SceneObject* root : roots) DestroyObjectTree(root);
   roots_.clear();
   routines_.reset();
-  while (!services_.empty()) services_.pop_back();
+  // Newest first; a service's destructor may still look up the older ones.
+  while (!services_.empty()) {
+    std::unique_ptr<WorldService> service = std::move(services_.back());
+    services_.pop_back();
+    std::erase_if(serviceIndex_, [this](const auto& entry) { return entry.second >= services_.size(); });
+    service.reset();
+  }
   serviceIndex_.clear();
   scenes_.reset();
   resources_.reset();

@@ -5,14 +5,10 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 namespace {
-
-MeshCollider::MeshFinder& Finder() {
-  static MeshCollider::MeshFinder finder;
-  return finder;
-}
 
 Bounds TransformBounds(const Matrix4x4& m, const Bounds& b) {
   // Centre moved by the matrix, extents by its absolute 3x3 part.
@@ -29,10 +25,10 @@ Bounds TransformBounds(const Matrix4x4& m, const Bounds& b) {
 
 }  // namespace
 
-void MeshCollider::SetMeshFinder(MeshFinder finder) { Finder() = std::move(finder); }
-
 void MeshCollider::Awake() {
-  if (!sharedMesh && Finder() && GetSceneObject()) sharedMesh = Finder()(*GetSceneObject());
+  // A collider added without a mesh takes its object's mesh, as the engine does.
+  if (sharedMesh) return;
+  if (auto* filter = GetComponent<MeshFilter>()) sharedMesh = filter->sharedMesh;
 }
 
 const MeshBvh* MeshCollider::Hierarchy() const {

@@ -20,11 +20,6 @@ class MeshCollider : public Collider {
 
   static void Reflect(Fields<MeshCollider>& fields) { fields.Add("sharedMesh", &MeshCollider::sharedMesh); }
 
-  // Where a collider added without a mesh finds one on its object (the mesh filter's, once the
-  // rendering side installs the finder).
-  using MeshFinder = std::function<std::shared_ptr<Mesh>(const SceneObject&)>;
-  static void SetMeshFinder(MeshFinder finder);
-
   void Awake() override;
   bool RaycastShape(const Ray& ray, float maxDistance, bool hitBackfaces, RaycastHit& hit) const override;
   void CollectShapes(const Bounds& region, std::vector<ConvexShape>& out) const override;

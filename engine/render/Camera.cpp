@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,23 +23,8 @@ void Camera::OnDisable() {
   if (auto* service = World::Current().FindService<CameraService>()) service->Remove(this);
 }
 
-void Camera::SetTargetSize(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    Log::Error("Camera.SetTargetSize: the size must be positive, got " + std::to_string(width) + "x" +
-               std::to_string(height));
-    return;
-  }
-  targetWidth_ = width;
-  targetHeight_ = height;
-}
-
-void Camera::ClearTargetSize() {
-  targetWidth_ = 0;
-  targetHeight_ = 0;
-}
-
 Vector2 Camera::TargetSize() const {
-  if (HasTargetSize()) return {static_cast<float>(targetWidth_), static_cast<float>(targetHeight_)};
+  if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
   return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 

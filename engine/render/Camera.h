@@ -38,6 +38,7 @@ class Camera : public Component {
   Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   // Where it draws instead of the screen. Whoever assigns a target also gives its pixel size.
+  // When set, its size replaces the screen's for this camera's conversions.
   std::shared_ptr<RenderTexture> targetTexture;
 
   static void Reflect(Fields<Camera>& fields) {
@@ -54,11 +55,6 @@ class Camera : public Component {
   }
 
   bool IsBehaviour() const override { return false; }
-
-  // The pixel size that replaces the screen's for this camera's conversions.
-  void SetTargetSize(int width, int height);
-  void ClearTargetSize();
-  bool HasTargetSize() const { return targetWidth_ > 0; }
 
   // The viewport rectangle in pixels, clipped to the screen or target.
   Rect PixelRect() const;
@@ -106,8 +102,6 @@ class Camera : public Component {
   // View-space point for normalised device x, y at `distance` in front.
   Vector3 ViewPoint(float ndcX, float ndcY, float distance) const;
 
-  int targetWidth_ = 0;
-  int targetHeight_ = 0;
   float aspect_ = 0.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,12 @@ Bounds Renderer::GetBounds() const {
 bool Renderer::IsVisibleFrom(const Matrix4x4& worldToClip) const {
   if (!IsActiveAndEnabled()) return false;
   return GeometryUtility::IsVisible(worldToClip, GetBounds());
+}
+
+bool Renderer::IsVisibleFrom(const Camera& camera) const {
+  if (!camera.IsActiveAndEnabled()) return false;
+  if ((camera.cullingMask & (1 << GetSceneObject()->Layer())) == 0) return false;
+  return IsVisibleFrom(camera.WorldToClipMatrix());
 }
 
 }  // namespace engine

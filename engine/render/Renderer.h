@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Camera;
+
 // Base of everything that draws: materials, sorting, bounds and visibility. Nothing is
 // drawn; what matters is what the game can read back.
 class Renderer : public Component {
@@ -42,6 +44,8 @@ class Renderer : public Component {
   Bounds GetBounds() const;
   // Enabled, active and with its world box inside the frustum of `worldToClip`.
   bool IsVisibleFrom(const Matrix4x4& worldToClip) const;
+  // The same for an enabled camera whose culling mask includes the object's layer.
+  bool IsVisibleFrom(const Camera& camera) const;
 
  private:
   std::shared_ptr<Material> OwnCopy(size_t slot);

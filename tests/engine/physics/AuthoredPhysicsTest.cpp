@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshFilter.h"
+
 #include <memory>
 
 #include "engine/assets/EngineTypes.h"
@@ -72,10 +74,10 @@ TEST(AuthoredPhysics, FieldsReadByTheirAuthoredNames) {
 TEST(AuthoredPhysics, MeshColliderAddedInCodeFindsItsObjectsMesh) {
   HeadlessHost host;
   auto mesh = std::make_shared<Mesh>();
-  MeshCollider::SetMeshFinder([mesh](const SceneObject& o) { return o.Name() == "piece" ? mesh : nullptr; });
-  auto* found = SceneObject::Create("piece")->AddComponent<MeshCollider>();
+  SceneObject* piece = SceneObject::Create("piece");
+  piece->AddComponent<MeshFilter>()->sharedMesh = mesh;
+  auto* found = piece->AddComponent<MeshCollider>();
   auto* other = SceneObject::Create("other")->AddComponent<MeshCollider>();
-  MeshCollider::SetMeshFinder(nullptr);
   EXPECT_EQ(found->sharedMesh, mesh);
   EXPECT_EQ(other->sharedMesh, nullptr);
   EXPECT_FALSE(other->Raycast(Ray({0, 0, -1}, {0, 0, 1}), *std::make_unique<RaycastHit>(), 10));

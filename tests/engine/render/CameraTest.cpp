@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/CameraService.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessHost.h"
@@ -114,25 +115,21 @@ TEST_F(Cameras, ViewportRaysAndProjection) {
   EXPECT_NEAR(clip.z / clip.w, 1.0f, 1e-4f);
 }
 
-TEST_F(Cameras, TargetSizeReplacesTheScreen) {
+TEST_F(Cameras, ATargetTextureReplacesTheScreen) {
   Camera* camera = MakeCamera("camera");
   camera->orthographic = true;
   EXPECT_EQ(camera->PixelWidth(), 1920);
-  camera->SetTargetSize(256, 128);
+  camera->targetTexture = std::make_shared<RenderTexture>(256, 128);
   EXPECT_EQ(camera->PixelWidth(), 256);
   EXPECT_EQ(camera->PixelHeight(), 128);
   EXPECT_FLOAT_EQ(camera->Aspect(), 2.0f);
   EXPECT_TRUE(Near(camera->WorldToScreenPoint({10, 5, 1}), {256, 128, 1}));
-  camera->ClearTargetSize();
+  camera->targetTexture.reset();
   Screen::SetSize(800, 600);
   EXPECT_EQ(camera->PixelHeight(), 600);
   EXPECT_NEAR(camera->Aspect(), 800.0f / 600.0f, 1e-6f);
   camera->SetAspect(1.0f);
   EXPECT_TRUE(Near(camera->WorldToScreenPoint({5, 0, 1}), {800, 300, 1}));
-  LogCapture log;
-  camera->SetTargetSize(0, 10);
-  EXPECT_TRUE(log.Contains("Camera.SetTargetSize"));
-  EXPECT_FALSE(camera->HasTargetSize());
 }
 
 TEST_F(Cameras, MainCameraAndDepthOrder) {

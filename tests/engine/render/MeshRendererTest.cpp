@@ -5,7 +5,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GeometryUtility.h"
+#include "engine/scene/Layers.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -168,6 +170,29 @@ TEST_F(MeshRendererTest, SkinnedRendererUsesAuthoredBoundsOrItsMesh) {
   ExpectNear(skinned->GetBounds().center, {0, 1, 0});
   skinned->localBounds = Bounds({0, 0, 0}, {4, 4, 4});
   ExpectNear(skinned->GetBounds().extents, {2, 2, 2});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RendererAndCamera, VisibleToARealCameraHonoursItsCullingMask) {
+  HeadlessHost host;
+  auto* camera = SceneObject::Create("cam")->AddComponent<Camera>();
+  camera->GetTransform()->SetPosition({0, 0, -5});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+  mesh->SetTriangles({0, 1, 2}, 0);
+  SceneObject* object = SceneObject::Create("tri");
+  object->AddComponent<MeshFilter>()->sharedMesh = mesh;
+  auto* renderer = object->AddComponent<MeshRenderer>();
+  EXPECT_TRUE(renderer->IsVisibleFrom(*camera));
+  object->SetLayer(Layers::kUI);
+  camera->cullingMask = ~(1 << Layers::kUI);
+  EXPECT_FALSE(renderer->IsVisibleFrom(*camera));
+  camera->cullingMask = -1;
+  camera->GetTransform()->SetRotation(Quaternion::Euler(0, 180, 0));
+  EXPECT_FALSE(renderer->IsVisibleFrom(*camera));
 }
 
 }  // namespace

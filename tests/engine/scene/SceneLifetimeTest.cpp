@@ -156,3 +156,28 @@ TEST(SceneLifetime, BootRunsStartupHooksBeforeTheFirstSceneOfTheBuildList) {
 }
 
 }  // namespace
+
+namespace {
+
+class Older : public WorldService {
+ public:
+  int value = 5;
+};
+
+class Newer : public WorldService {
+ public:
+  static inline int seen = 0;
+  Newer() { World::Current().Service<Older>(); }
+  ~Newer() override { seen = World::Current().Service<Older>().value; }
+};
+
+TEST(SceneLifetime, ServicesGoNewestFirstAndMayStillReachOlderOnes) {
+  Newer::seen = 0;
+  {
+    HeadlessHost host;
+    host.GetWorld().Service<Newer>();
+  }
+  EXPECT_EQ(Newer::seen, 5);
+}
+
+}  // namespace

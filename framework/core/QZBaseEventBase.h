@@ -1,0 +1,79 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/core/Callback.h"
+
+namespace QZ::Base::EventAggregator {
+
+template <class... Args>
+using EventAction = QZ::Base::Callback<Args...>;
+
+// Base of every bus event class, with zero to four typed arguments. Publish calls the subscribers from
+// the most recently added to the first. Events with zero or one argument hold a subscriber once (a
+// repeated Subscribe moves it to the end); events with two to four arguments append it again.
+//
+// Publish walks the list as it stood when it began: a subscriber added meanwhile waits for the next
+// publish, and one taken off meanwhile is not called. A subscriber whose receiver object has been
+// destroyed is not called either, though it stays listed until it is unsubscribed. A subscriber that
+// throws is logged and the others still run. Main thread only.
+template <class... Args>
+class QZBaseEventBase {
+  static_assert(sizeof...(Args) <= 4, "bus events carry at most four arguments");
+
+ public:
+  using EventAction = QZ::Base::Callback<Args...>;
+
+  QZBaseEventBase(const QZBaseEventBase&) = delete;
+  QZBaseEventBase& operator=(const QZBaseEventBase&) = delete;
+  virtual ~QZBaseEventBase() = default;
+
+  void Subscribe(EventAction subscriber) {
+    if (!subscriber) return;
+    if constexpr (sizeof...(Args) <= 1) Unsubscribe(subscriber);
+    _subscriptions.push_back(std::make_shared<Entry>(Entry{std::move(subscriber), false}));
+  }
+
+  // Takes off the first equal subscriber; nothing happens when none is held.
+  void Unsubscribe(const EventAction& subscriber) {
+    for (auto it = _subscriptions.begin(); it != _subscriptions.end(); ++it) {
+      if ((*it)->action == subscriber) {
+        (*it)->removed = true;
+        _subscriptions.erase(it);
+        return;
+      }
+    }
+  }
+
+  void Publish(const Args&... args) {
+    const auto snapshot = _subscriptions;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+      const Entry& entry = **it;
+      if (entry.removed) continue;
+      try {
+        entry.action(args...);
+      } catch (const std::exception& e) {
+        engine::Log::Exception(std::string("A bus event subscriber threw: ") + e.what());
+      } catch (...) {
+        engine::Log::Exception("A bus event subscriber threw an unknown exception");
+      }
+    }
+  }
+
+  size_t SubscriberCount() const { return _subscriptions.size(); }
+
+ protected:
+  QZBaseEventBase() = default;
+
+ private:
+  struct Entry {
+    EventAction action;
+    bool removed;
+  };
+  std::vector<std::shared_ptr<Entry>> _subscriptions;
+};
+
+}  // namespace QZ::Base::EventAggregator

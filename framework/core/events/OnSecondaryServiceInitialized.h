@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "framework/core/QZBaseEventBase.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace QZ::Base::EventAggregator {
+
+// A service adds an entry to the parent centre's secondary list: service id, sort order, the
+// rectangle of the entry's content and the action its button runs.
+class OnSecondaryServiceInitialized : public QZBaseEventBase<std::string, int, engine::Transform*, std::function<void()>> {};
+
+}  // namespace QZ::Base::EventAggregator

@@ -1,0 +1,96 @@
+#include "framework/data/QZBaseTaskManager.h"
+
+#include <exception>
+#include <string>
+#include <variant>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace QZ::Base {
+
+std::shared_ptr<QZBaseTaskManager::QZBaseTaskState> QZBaseTaskManager::CreateTask(TaskRoutine routine) {
+  Instance();
+  return std::make_shared<QZBaseTaskState>(std::move(routine));
+}
+
+QZBaseTaskManager* QZBaseTaskManager::Instance() {
+  engine::World& world = engine::World::Current();
+  auto& instances = world.Service<Instances>();
+  if (QZBaseTaskManager* live = instances.runner.Get()) return live;
+  engine::SceneObject* object = engine::SceneObject::Create("QZBaseTaskManager");
+  world.DontDestroyOnLoad(object);
+  instances.runner = object->AddComponent<QZBaseTaskManager>();
+  return instances.runner.Get();
+}
+
+void QZBaseTaskManager::QZBaseTaskState::Start() {
+  if (started_) return;
+  started_ = true;
+  running_ = true;
+  Instance()->StartRoutine(CallWrapper(shared_from_this(), owner_.lock()));
+}
+
+void QZBaseTaskManager::QZBaseTaskState::Stop() {
+  stopped_ = true;
+  running_ = false;
+}
+
+engine::Routine QZBaseTaskManager::QZBaseTaskState::StartAndWait() {
+  std::shared_ptr<QZBaseTaskState> self = shared_from_this();
+  self->Start();
+  // Built outside the await: GCC 12 destroys a capturing lambda written inside a co_await twice.
+  auto ended = engine::Until([self] { return self->ended_; });
+  co_await ended;
+}
+
+void QZBaseTaskManager::QZBaseTaskState::LogFailure(const char* what) {
+  engine::Log::Exception(std::string("A framework task failed and ends: ") + what);
+}
+
+bool QZBaseTaskManager::QZBaseTaskState::Step() {
+  try {
+    return coroutine_.MoveNext();
+  } catch (const std::exception& e) {
+    LogFailure(e.what());
+  } catch (...) {
+    LogFailure("unknown exception");
+  }
+  return false;
+}
+
+engine::Routine QZBaseTaskManager::QZBaseTaskState::CallWrapper(std::shared_ptr<QZBaseTaskState> self,
+                                                                 std::shared_ptr<void> keepAlive) {
+  co_await engine::NextFrame();
+  while (self->running_) {
+    if (self->paused_) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    if (!self->Step()) {
+      self->running_ = false;
+      break;
+    }
+    TaskYield wait = std::move(self->coroutine_.Current());
+    try {
+      if (auto* until = std::get_if<engine::WaitAwaiter>(&wait)) {
+        co_await *until;
+      } else if (auto* routine = std::get_if<engine::Routine>(&wait)) {
+        co_await *routine;
+      } else {
+        co_await engine::NextFrame();
+      }
+    } catch (const std::exception& e) {
+      LogFailure(e.what());
+      self->running_ = false;
+    } catch (...) {
+      LogFailure("unknown exception");
+      self->running_ = false;
+    }
+  }
+  self->ended_ = true;
+  self->finished_.Raise(self->stopped_);
+  keepAlive.reset();
+}
+
+}  // namespace QZ::Base

@@ -1,0 +1,113 @@
+#include "engine/platform/CredentialsService.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/testing/HeadlessHost.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kToken = "eyJhbGciOiJIUzI1NiJ9.c2VjcmV0LXRva2Vu.Zm9vYmFy";
+
+class CredentialsTest : public testing::Test {
+ protected:
+  WorldConfig Config() const {
+    WorldConfig config;
+    config.dataDir = dir_.Path();
+    return config;
+  }
+  std::filesystem::path File() const { return dir_.Path() / "credentials.json"; }
+  mode_t Mode() const {
+    struct stat info{};
+    EXPECT_EQ(::stat(File().c_str(), &info), 0);
+    return info.st_mode & 0777;
+  }
+
+  test::TempDir dir_;
+};
+
+TEST_F(CredentialsTest, TheFileIsOwnerOnlyAndTheSecretNeverReachesTheLog) {
+  LogCapture log;
+  {
+    HeadlessHost host(Config());
+    const mode_t old = ::umask(0);  // even a permissive umask must not widen the file
+    EXPECT_TRUE(Credentials::Set("QZAccountToken", kToken));
+    ::umask(old);
+    EXPECT_EQ(Mode(), 0600u);
+    EXPECT_EQ(Credentials::Get("QZAccountToken"), kToken);
+  }
+  EXPECT_FALSE(Files::FileExists(dir_.Path() / "credentials.json.tmp"));
+  // Nothing in the data folder but this file carries the token's text.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path())) {
+    if (!entry.is_regular_file() || entry.path() == File()) continue;
+    EXPECT_EQ(Files::ReadAllText(entry.path()).value.find(kToken), std::string::npos) << entry.path();
+  }
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(kToken), std::string::npos) << line.text;
+}
+
+TEST_F(CredentialsTest, SecretsSurviveARestartAndDeletionRemovesThem) {
+  {
+    HeadlessHost host(Config());
+    EXPECT_TRUE(Credentials::Set("token", kToken));
+    EXPECT_TRUE(Credentials::Set("binary", std::string("a\0b\xff", 4)));
+    EXPECT_TRUE(Credentials::Set("token", "second"));
+  }
+  {
+    HeadlessHost host(Config());
+    EXPECT_EQ(Credentials::Get("token"), "second");
+    EXPECT_EQ(Credentials::Get("binary"), std::string("a\0b\xff", 4));
+    EXPECT_TRUE(Credentials::Delete("token"));
+    EXPECT_TRUE(Credentials::Delete("never-set"));
+    EXPECT_FALSE(Credentials::Has("token"));
+  }
+  {
+    HeadlessHost host(Config());
+    EXPECT_FALSE(Credentials::Get("token").has_value());
+    EXPECT_TRUE(Credentials::Has("binary"));
+    EXPECT_TRUE(Credentials::DeleteAll());
+    EXPECT_FALSE(Files::FileExists(File()));
+  }
+}
+
+TEST_F(CredentialsTest, ADamagedFileIsReportedWithoutItsContentAndReplacedOnTheNextChange) {
+  dir_.Write("credentials.json", std::string("{\"token\": \"") + kToken);
+  LogCapture log;
+  HeadlessHost host(Config());
+  EXPECT_FALSE(Credentials::Has("token"));
+  EXPECT_TRUE(log.Contains("is damaged"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find(kToken), std::string::npos) << line.text;
+  EXPECT_TRUE(Credentials::Set("token", "fresh"));
+  EXPECT_EQ(Mode(), 0600u);
+}
+
+TEST_F(CredentialsTest, AFileOpenToOthersIsRestrictedWhenRead) {
+  { HeadlessHost host(Config()); ASSERT_TRUE(Credentials::Set("token", kToken)); }
+  ::chmod(File().c_str(), 0644);
+  LogCapture log;
+  HeadlessHost host(Config());
+  EXPECT_EQ(Credentials::Get("token"), kToken);
+  EXPECT_EQ(Mode(), 0600u);
+  EXPECT_TRUE(log.Contains("now owner-only"));
+}
+
+TEST_F(CredentialsTest, AFailedWriteKeepsTheOldValueAndAnEmptyKeyIsRefused) {
+  HeadlessHost host(Config());
+  ASSERT_TRUE(Credentials::Set("token", "old"));
+  LogCapture log;
+  EXPECT_FALSE(Credentials::Set("", "x"));
+  EXPECT_TRUE(log.Contains("needs a key"));
+  // A folder where the temporary file would go makes the write fail, whoever runs the test.
+  std::filesystem::create_directory(dir_.Path() / "credentials.json.tmp");
+  EXPECT_FALSE(Credentials::Set("token", "new"));
+  std::filesystem::remove(dir_.Path() / "credentials.json.tmp");
+  EXPECT_EQ(Credentials::Get("token"), "old");
+  EXPECT_TRUE(log.Contains("Cannot write credentials file"));
+  for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("new"), std::string::npos) << line.text;
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/HeadlessHost.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+class TweenPlayback : public ::testing::Test {
+ protected:
+  // Records callbacks, folding runs of updates into one entry.
+  Tween Record(Tween tween, const std::string& tag = "") {
+    return tween.OnStart([this, tag] { Log(tag + "start"); })
+        .OnUpdate([this, tag] { Log(tag + "update"); })
+        .OnStepComplete([this, tag] { Log(tag + "step"); })
+        .OnComplete([this, tag] { Log(tag + "complete"); })
+        .OnKill([this, tag] { Log(tag + "kill"); });
+  }
+  void Log(const std::string& event) {
+    if (event.ends_with("update") && !events.empty() && events.back() == event) return;
+    events.push_back(event);
+  }
+  float X() const { return object->Position().x; }
+
+  HeadlessHost host;  // 60 frames per second
+  Transform* object = SceneObject::Create("object")->GetTransform();
+  std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TweenPlayback, CallbacksFireInTheDocumentedOrder) {
+  Record(Tweens::MoveX(object, 1.0f, 0.5f).SetLoops(2).SetDelay(0.25f));
+  host.StepFrames(14);
+  EXPECT_TRUE(events.empty()) << "nothing fires during the delay";
+  host.StepFrames(60);
+  EXPECT_EQ(events.back(), "update");
+  host.StepFrames(1);
+  EXPECT_EQ(events, (Events{"start", "update", "step", "update", "step", "complete", "kill"}));
+}
+
+TEST_F(TweenPlayback, LoopTypesRestartReturnOrAccumulate) {
+  struct Case {
+    LoopType type;
+    int loops;
+    float midway;  // halfway through the second loop, linear
+    float end;
+  };
+  const Case cases[] = {
+      {LoopType::Restart, 3, 1.0f, 2.0f},
+      {LoopType::Yoyo, 2, 1.0f, 0.0f},
+      {LoopType::Yoyo, 3, 1.0f, 2.0f},
+      {LoopType::Incremental, 3, 3.0f, 6.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.loops);
+    object->SetPosition(Vector3::Zero());
+    Tween tween = Tweens::MoveX(object, 2.0f, 0.5f).SetLoops(c.loops, c.type).SetEase(Ease::Linear);
+    host.StepFrames(30);
+    EXPECT_EQ(X(), c.type == LoopType::Restart ? 0.0f : 2.0f) << "the first loop's end";
+    EXPECT_EQ(tween.CompletedLoops(), 1);
+    host.StepFrames(15);
+    EXPECT_NEAR(X(), c.midway, 1e-4f);
+    host.StepFrames(30 * c.loops - 45);
+    EXPECT_EQ(X(), c.end);
+    EXPECT_FALSE(tween.IsActive());
+  }
+}
+
+TEST_F(TweenPlayback, EndlessLoopsRunUntilKilled) {
+  int steps = 0;
+  Tween tween = Tweens::MoveX(object, 1.0f, 0.5f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++steps; });
+  host.StepSeconds(10.0);
+  EXPECT_TRUE(tween.IsPlaying());
+  EXPECT_EQ(steps, 20);
+  EXPECT_TRUE(std::isinf(tween.Duration()));
+  tween.Complete();  // an endless tween has no end to jump to
+  EXPECT_TRUE(tween.IsActive());
+  tween.Kill();
+  EXPECT_FALSE(tween.IsActive());
+}
+
+TEST_F(TweenPlayback, ElapsedCountsWithAndWithoutLoops) {
+  Tween tween = Tweens::MoveX(object, 1.0f, 0.5f).SetLoops(2).SetDelay(1.0f);
+  host.StepSeconds(1.0);
+  EXPECT_NEAR(tween.Elapsed(), 0.0f, 1e-9f) << "the delay is not elapsed time";
+  host.StepFrames(45);
+  EXPECT_NEAR(tween.Elapsed(), 0.75f, 1e-5f);
+  EXPECT_NEAR(tween.Elapsed(false), 0.25f, 1e-5f);
+  EXPECT_NEAR(tween.ElapsedPercentage(), 0.75f, 1e-5f);
+  EXPECT_NEAR(tween.ElapsedPercentage(false), 0.5f, 1e-5f);
+  EXPECT_FLOAT_EQ(tween.Duration(), 1.0f);
+  EXPECT_FLOAT_EQ(tween.Duration(false), 0.5f);
+}
+
+TEST_F(TweenPlayback, KillWithCompleteLandsAndFiresKillWithoutDoesNeither) {
+  Record(Tweens::MoveX(object, 1.0f, 1.0f), "a.");
+  Transform* other = SceneObject::Create("other")->GetTransform();
+  Record(Tweens::MoveX(other, 1.0f, 1.0f), "b.");
+  host.StepSeconds(0.5);
+  events.clear();
+  const float halfway = other->Position().x;
+
+  Tweens::Kill(object, true);
+  EXPECT_EQ(X(), 1.0f);
+  EXPECT_EQ(events, (Events{"a.update", "a.step", "a.complete", "a.kill"}));
+
+  events.clear();
+  EXPECT_EQ(Tweens::Kill(other), 1);
+  EXPECT_EQ(events, (Events{"b.kill"}));
+  host.StepSeconds(1.0);
+  EXPECT_EQ(other->Position().x, halfway);
+}
+
+TEST_F(TweenPlayback, PausePlayRestartRewindAndGoto) {
+  Tween tween = Record(Tweens::MoveX(object, 1.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false));
+  host.StepSeconds(1.0);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+
+  tween.Pause();
+  host.StepSeconds(1.0);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+  EXPECT_FALSE(tween.IsPlaying());
+  tween.Play();
+  host.StepSeconds(0.25);
+  EXPECT_NEAR(X(), 0.75f, 1e-4f);
+
+  events.clear();
+  tween.Goto(0.25f);
+  EXPECT_NEAR(X(), 0.25f, 1e-6f);
+  EXPECT_TRUE(events.empty()) << "Goto fires nothing";
+  EXPECT_FALSE(tween.IsPlaying());
+
+  tween.Restart();
+  EXPECT_EQ(X(), 0.0f);
+  host.StepSeconds(0.5);
+  EXPECT_EQ(X(), 0.0f) << "the delay runs again";
+  host.StepSeconds(0.5);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+
+  tween.Restart(false);
+  host.StepSeconds(0.5);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f);
+
+  tween.Rewind();
+  EXPECT_EQ(X(), 0.0f);
+  host.StepSeconds(2.0);
+  EXPECT_EQ(X(), 0.0f) << "rewound tweens wait to be played";
+  EXPECT_TRUE(tween.IsActive());
+}
+
+TEST_F(TweenPlayback, CompleteJumpsToTheEndAndPlayBackwardsReturns) {
+  Tween tween = Record(Tweens::MoveX(object, 1.0f, 1.0f).SetAutoKill(false));
+  host.StepFrames(1);
+  events.clear();
+  tween.Complete();
+  EXPECT_EQ(X(), 1.0f);
+  EXPECT_EQ(events, (Events{"update", "step", "complete"}));
+  EXPECT_TRUE(tween.IsComplete());
+  EXPECT_TRUE(tween.IsActive());
+
+  tween.PlayBackwards();
+  host.StepSeconds(0.5);
+  EXPECT_GT(X(), 0.0f);
+  EXPECT_LT(X(), 1.0f);
+  host.StepSeconds(0.5);
+  EXPECT_EQ(X(), 0.0f);
+  EXPECT_FALSE(tween.IsPlaying());
+  tween.PlayForward();
+  host.StepSeconds(1.0);
+  EXPECT_EQ(X(), 1.0f);
+
+  Tween quiet = Record(Tweens::MoveX(object, 3.0f, 1.0f), "q.");
+  events.clear();
+  quiet.Complete(false);
+  EXPECT_EQ(X(), 3.0f);
+  EXPECT_EQ(events, (Events{"q.kill"})) << "no callbacks but the auto-kill";
+}
+
+TEST_F(TweenPlayback, ControlByTargetAndId) {
+  Transform* other = SceneObject::Create("other")->GetTransform();
+  Tweens::MoveX(object, 1.0f, 1.0f).SetId("hint");
+  Tweens::MoveY(object, 1.0f, 1.0f);
+  Tweens::MoveX(other, 1.0f, 1.0f).SetId("hint");
+  EXPECT_TRUE(Tweens::IsTweening(object));
+  EXPECT_TRUE(Tweens::IsTweening("hint"));
+  EXPECT_FALSE(Tweens::IsTweening("other"));
+
+  EXPECT_EQ(Tweens::Pause("hint"), 2);
+  EXPECT_TRUE(Tweens::IsTweening(other));
+  EXPECT_FALSE(Tweens::IsTweening(other, true));
+  EXPECT_EQ(Tweens::PlayingCount(), 1);
+  EXPECT_EQ(Tweens::Play(other), 1);
+  EXPECT_EQ(Tweens::PlayingCount(), 2);
+
+  host.StepSeconds(0.5);
+  EXPECT_EQ(Tweens::Restart("hint"), 2);
+  EXPECT_EQ(other->Position().x, 0.0f);
+  EXPECT_EQ(Tweens::Complete(object), 2);
+  EXPECT_EQ(object->Position().x, 1.0f);
+  EXPECT_EQ(object->Position().y, 1.0f);
+  EXPECT_FALSE(Tweens::IsTweening(object));
+  EXPECT_EQ(Tweens::KillAll(), 1);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(TweenPlayback, DestroyedTargetKillsTheTweenSilently) {
+  SceneObject* doomed = SceneObject::Create("doomed");
+  float value = 0.0f;
+  Tween move = Record(Tweens::MoveX(doomed->GetTransform(), 1.0f, 1.0f));
+  Tween custom = Record(Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f), "c.")
+                     .SetTarget(doomed);
+  host.StepSeconds(0.25);
+  events.clear();
+  LogCapture log;
+  Object::Destroy(doomed);
+  host.StepFrames(2);
+  EXPECT_FALSE(move.IsActive());
+  EXPECT_FALSE(custom.IsActive());
+  const float stopped = value;
+  host.StepSeconds(1.0);
+  EXPECT_EQ(value, stopped);
+  EXPECT_TRUE(events.empty()) << "no completion, no kill callback";
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TweenPlayback, HandlesOutliveTheirTweensSafely) {
+  Tween first = Tweens::MoveX(object, 1.0f, 0.1f);
+  host.StepSeconds(0.2);
+  EXPECT_FALSE(first.IsActive());
+  // The recycled slot now holds another tween; the old handle must not reach it.
+  Tween second = Tweens::MoveY(object, 1.0f, 1.0f);
+  EXPECT_TRUE(second.IsActive());
+  first.Kill();
+  first.Pause();
+  EXPECT_TRUE(second.IsPlaying());
+  EXPECT_FALSE(first == second);
+}
+
+TEST(TweenHandles, FromAnEarlierWorldAreInactive) {
+  Tween fromAnotherWorld;
+  {
+    HeadlessHost other;
+    fromAnotherWorld = Tweens::MoveX(SceneObject::Create("x")->GetTransform(), 1.0f, 1.0f);
+    EXPECT_TRUE(fromAnotherWorld.IsActive());
+  }
+  EXPECT_FALSE(fromAnotherWorld.IsActive()) << "no world at all";
+  HeadlessHost fresh;
+  Tweens::MoveX(SceneObject::Create("y")->GetTransform(), 1.0f, 1.0f);
+  EXPECT_FALSE(fromAnotherWorld.IsActive()) << "same slot, other world";
+  fromAnotherWorld.Kill();
+  EXPECT_EQ(Tweens::ActiveCount(), 1);
+}
+
+TEST_F(TweenPlayback, CallbacksMayThrowKillOrStartTweens) {
+  LogCapture log;
+  int updates = 0;
+  Tweens::MoveX(object, 1.0f, 0.5f).OnUpdate([&] {
+    ++updates;
+    throw std::runtime_error("boom");
+  });
+  host.StepSeconds(0.5);
+  EXPECT_EQ(X(), 1.0f) << "a throwing callback does not stop its tween";
+  EXPECT_EQ(updates, 30);
+  EXPECT_TRUE(log.Contains("Tween callback threw: boom"));
+
+  // A chain: each completion starts the next tween, which moves from the next frame on.
+  Transform* button = SceneObject::Create("button")->GetTransform();
+  Tweens::Scale(button, 0.7f, 0.5f).OnComplete([&] { Tweens::Scale(button, 1.0f, 0.5f); });
+  host.StepFrames(30);
+  EXPECT_EQ(button->LocalScale().x, 0.7f);
+  host.StepFrames(29);
+  EXPECT_LT(button->LocalScale().x, 1.0f);
+  host.StepFrames(1);
+  EXPECT_EQ(button->LocalScale().x, 1.0f);
+
+  Tween self;
+  self = Tweens::MoveY(object, 5.0f, 1.0f).OnUpdate([&] { self.Kill(); });
+  host.StepFrames(2);
+  EXPECT_FALSE(self.IsActive());
+  EXPECT_LT(object->Position().y, 1.0f);
+}
+
+TEST_F(TweenPlayback, ThrowingSetterKillsItsTween) {
+  LogCapture log;
+  Tween tween = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
+  host.StepFrames(3);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(log.CountContaining("Tween update threw"), 1);
+
+  Tween completed = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
+  EXPECT_NO_THROW(completed.Complete());  // nothing throws back into game code
+  EXPECT_FALSE(completed.IsActive());
+  EXPECT_EQ(log.CountContaining("Tween update threw"), 2);
+}
+
+TEST_F(TweenPlayback, TweensMadeInUpdateMoveInTheSameFrame) {
+  class Starter : public Component {
+   public:
+    Tween made;
+    void Update() override {
+      if (!made.IsActive() && !done) made = Tweens::MoveX(GetTransform(), 1.0f, 0.5f).OnComplete([this] { done = true; });
+    }
+    bool done = false;
+  };
+  Starter* starter = SceneObject::Create("starter")->AddComponent<Starter>();
+  host.StepFrames(1);
+  EXPECT_GT(starter->GetTransform()->Position().x, 0.0f);
+  host.StepFrames(29);
+  EXPECT_TRUE(starter->done);
+}
+
+}  // namespace
