@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIService.h"
 
 namespace engine {
@@ -174,13 +175,15 @@ void RectTransform::NotifyIfRectChanged() {
     if (auto* child = dynamic_cast<RectTransform*>(Object::Resolve(handle))) child->Solve();
   }
   SceneObject* object = GetSceneObject();
-  if (object && object->ActiveInHierarchy() && !object->IsDestroying()) {
+  World* world = World::TryCurrent();
+  // Template prototypes never run; they only keep their layout up to date.
+  const bool runs = world && object && !world->Scenes().IsPrototypeScene(object->SceneHandle());
+  if (runs && object->ActiveInHierarchy() && !object->IsDestroying()) {
     std::vector<ObjectHandle> components;
     for (Component* c : object->Components()) components.push_back(c->Handle());
-    World* world = World::TryCurrent();
     for (ObjectHandle handle : components) {
       auto* c = static_cast<Component*>(Object::Resolve(handle));
-      if (!c || !world) continue;
+      if (!c) continue;
       world->Guard(c, "OnRectTransformDimensionsChange", [c] { c->OnRectTransformDimensionsChange(); });
     }
   }

@@ -160,6 +160,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
   for (Canvas* canvas : UIService::Get().Canvases()) {
     if (!canvas->IsRootCanvas()) continue;
     const Camera* camera = canvas->EventCamera();
+    // A world canvas is seen only through a camera.
+    if (!camera && canvas->renderMode == RenderMode::WorldSpace) continue;
     if (camera && !camera->PixelRect().Contains(screenPosition)) continue;
     CollectHits(canvas->GetSceneObject(), canvas, canvas, camera, screenPosition, depth, hits);
   }

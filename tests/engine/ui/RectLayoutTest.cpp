@@ -9,6 +9,8 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/assets/Resources.h"
+#include "support/TempDir.h"
 #include "tests/engine/ui/UiBuilders.h"
 
 using namespace engine;
@@ -258,6 +260,39 @@ TEST(RectLayout, AuthoredRectanglesArePlacedAfterLoadingAndCloning) {
   ASSERT_TRUE(copiedPanel);
   EXPECT_EQ(copiedPanel->AnchoredPosition(), Vector2(-10, 10));
   ExpectRect(RectTransformUtility::ScreenRect(*copiedPanel), {690, 10, 100, 40}, "clone");
+}
+
+TEST(RectLayout, TemplatePrototypesKeepTheirLayoutButNeverRunAndTheirClonesArePlaced) {
+  RegisterEngineTypes();
+  TypeRegistry::Instance().Register<DimensionsSpy>();
+  test::TempDir assets;
+  assets.Write("resources/UI/Badge.json", R"({"template": {"name": "Badge",
+      "components": [{"type": "RectTransform", "sizeDelta": [80, 40]}, {"type": "DimensionsSpy"}],
+      "children": [{"name": "Fill", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
+        "anchorMax": [1, 1], "sizeDelta": [0, 0]}, {"type": "DimensionsSpy"}]}]}})");
+  WorldConfig config;
+  config.assetsDir = assets.Path();
+  HeadlessHost host(config);
+  SceneObject* prototype = Resources::Get().LoadTemplate("UI/Badge");
+  ASSERT_TRUE(prototype);
+  host.StepFrames(1);
+  auto* fill = dynamic_cast<RectTransform*>(prototype->GetTransform()->Find("Fill"));
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->GetRect().Size(), Vector2(80, 40));
+  EXPECT_EQ(fill->GetSceneObject()->GetComponent<DimensionsSpy>()->changes, 0);
+
+  Canvas* canvas = MakeCanvas();
+  SceneObject* badge = Instantiate(prototype, canvas->GetTransform(), false);
+  host.StepFrames(1);
+  auto* copy = dynamic_cast<RectTransform*>(badge->GetTransform());
+  ASSERT_TRUE(copy);
+  auto* copiedFill = dynamic_cast<RectTransform*>(badge->GetTransform()->Find("Fill"));
+  auto* spy = copiedFill->GetSceneObject()->GetComponent<DimensionsSpy>();
+  const int placed = spy->changes;  // the clone hears of its first placement
+  EXPECT_GE(placed, 1);
+  copy->SetSizeDelta({100, 50});
+  EXPECT_EQ(copiedFill->GetRect().Size(), Vector2(100, 50));
+  EXPECT_EQ(spy->changes, placed + 1);
 }
 
 }  // namespace

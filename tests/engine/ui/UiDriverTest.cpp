@@ -138,4 +138,26 @@ TEST_F(Driving, GuiButtonsByLabel) {
   EXPECT_FLOAT_EQ(console->scroll, 52.0f);
 }
 
+TEST_F(Driving, ScriptedSessionsRunCommandByCommandAndStopAtTheFirstFailure) {
+  std::string error;
+  EXPECT_TRUE(ui.RunScript(R"(# a parent fills in the form
+      type Canvas/Panel/Name "Jo Li"
+      endedit Canvas/Panel/Name
+      click Canvas/Panel/OK
+      scrollto Canvas/Wheel 3
+      gui Clear
+      wait 0.5)", error)) << error;
+  EXPECT_EQ(ends, (std::vector<std::string>{"Jo Li"}));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(wheel->SelectedIndex(), 3);
+  EXPECT_EQ(console->clears, 1);
+
+  EXPECT_FALSE(ui.RunScript("click Canvas/Panel/OK\nclick Canvas/Panel/Hidden\nclick Canvas/Panel/OK", error));
+  EXPECT_EQ(clicks, 2);  // the script stopped at the covered button
+  EXPECT_NE(error.find("Canvas/Panel/Hidden"), std::string::npos);
+  EXPECT_FALSE(ui.RunCommand("scrollto Canvas/Wheel three", error));
+  EXPECT_NE(error.find("expected 'scrollto <path> <index>'"), std::string::npos);
+  EXPECT_FALSE(ui.RunCommand("dance", error));
+}
+
 }  // namespace
