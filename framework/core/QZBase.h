@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/loop/World.h"
+#include "framework/core/QZGameSettingsProxyManager.h"
+#include "framework/core/QZPromotionProxyManager.h"
+#include "framework/core/config/QZBaseData.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
+
+namespace QZ::Base {
+
+// The framework's root service: one component on the persistent object "QZBase", made on first
+// access. It reads the runtime configuration before anything else can ask for it and keeps it, and
+// the proxy managers, for the whole run.
+class QZBase : public engine::Component {
+  ENGINE_TYPE(QZBase, engine::Component)
+
+ public:
+  inline static const std::string baseName = "QZBase";
+  inline static const std::string LogTag = "<color=orange>QZBase</color>";
+
+  // The root, made and initialised on the first call of a run (and again after it was destroyed).
+  // A call made while the root initialises gets the root under construction.
+  static QZBase* Instance();
+  // The root when there is one; never makes one.
+  static QZBase* ExistingInstance();
+
+  // The configuration of the whole run: every caller gets the same object.
+  QZBaseRuntimeCoreData& RuntimeCoreData() { return *runtimeCoreData; }
+
+  void LogMessage(const std::string& message) const;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  struct Instances : engine::WorldService {
+    engine::Ref<QZBase> instance;
+    bool creating = false;
+  };
+
+  void Initialize();
+  void ReadRuntimeConfiguration();
+  void InitializeAppGroup();
+  void CreateProxyManagers();
+
+  std::unique_ptr<QZBaseData> baseData;
+  std::shared_ptr<QZBaseRuntimeCoreData> runtimeCoreData = std::make_shared<QZBaseRuntimeCoreData>();
+  std::unique_ptr<GameSettings::QZGameSettingsProxyManager> gameSettingsProxyManager;
+  std::unique_ptr<Promotion::QZPromotionProxyManager> promotionProxyManager;
+};
+
+}  // namespace QZ::Base

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "framework/core/deploy/platforms/IPlatform.h"
+
+namespace QZ::Base::Runtime::Platforms {
+
+class Amazon : public IPlatform {
+ public:
+  std::string FullName() const override { return "QZ.Base.Runtime.Platforms.Amazon"; }
+};
+
+}  // namespace QZ::Base::Runtime::Platforms
