@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/QZBase.h"
 #include "framework/core/QZBaseActionCleaner.h"
 #include "framework/diagnostics/QZLogger.h"
 #include "framework/language/QZBaseLanguageChecker.h"
@@ -34,7 +35,9 @@ QZBaseLanguage QZBaseLanguageManager::ChooseLanguage() {
   Log("Initializing");
   QZBaseLanguage chosen = Services::QZBaseLanguageChecker::GetLanguage();
   const auto& source = engine::World::Current().Service<Holder>().supportedLanguages;
-  const std::vector<std::string> supported = source ? source() : std::vector<std::string>{};
+  // The root's configuration, made here when there is no root yet, unless a source was set.
+  const std::vector<std::string> supported =
+      source ? source() : QZBase::Instance()->RuntimeCoreData().buildInformationData.supportedLanguages;
   const std::string name = QZBaseLanguageNames::Name(chosen);
   if (std::find(supported.begin(), supported.end(), name) == supported.end()) {
     Log(name + " is not supported, switching to English");

@@ -25,8 +25,8 @@ class QZBaseLanguageManager {
   inline static const std::string languageManagerLogTag = "<color=magenta>QZBaseLanguageManager</color>";
 
   static QZBaseLanguageManager& Instance();
-  // Where the manager of this run reads the supported languages when it is made. Without a source
-  // the build supports no language but English.
+  // Where the manager of this run reads the supported languages when it is made, in place of the
+  // root's runtime configuration.
   static void SetSupportedLanguagesSource(SupportedLanguagesSource source);
 
   QZBaseLanguageManager();
