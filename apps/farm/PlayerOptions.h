@@ -16,7 +16,7 @@ struct PlayerOptions {
   std::string assets;
   uint32_t seed = 0;
   // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
-  // "dev-log").
+  // "dev-log", "data-url").
   std::map<std::string, std::string> device;
 };
 
