@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <thread>
 #include <string>
 #include <vector>
@@ -72,6 +73,17 @@ TEST_F(QZBaseLanguageManagerTest, ALanguageTheBuildDoesNotSupportRunsInEnglish) 
   EXPECT_EQ(chinese.Language(), QZBaseLanguage::ChineseSimplified);
   EXPECT_TRUE(chinese.IsCurrentLanguageChinese());
   EXPECT_FALSE(chinese.IsCurrentLanguageEnglish());
+}
+
+TEST(QZBaseLanguageManager, WithoutASourceTheRootsConfigurationSaysWhatIsSupported) {
+  // The shipped configuration supports English and Chinese (Simplified).
+  for (const auto& [language, expected] : {std::pair{"German", QZBaseLanguage::English},
+                                           std::pair{"ChineseSimplified", QZBaseLanguage::ChineseSimplified}}) {
+    engine::WorldConfig config;
+    config.settings["language"] = language;
+    engine::HeadlessHost host(config);
+    EXPECT_EQ(QZBaseLanguageManager::Instance().Language(), expected) << language;
+  }
 }
 
 TEST_F(QZBaseLanguageManagerTest, LooksTextsUpByModuleKeyAndEnglishText) {
