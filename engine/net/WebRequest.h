@@ -50,6 +50,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // an empty one sends none.
   void SetUploadBody(std::string body, std::string contentType = "application/octet-stream");
   const std::string& UploadBody() const { return uploadBody_; }
+  const std::string& UploadContentType() const { return uploadContentType_; }
   // Whole-request limit in seconds; 0 is none.
   void SetTimeout(int seconds);
   int Timeout() const { return timeoutSeconds_; }

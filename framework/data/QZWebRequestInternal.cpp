@@ -83,7 +83,7 @@ std::shared_ptr<engine::WebRequest> QZWebRequestInternal::MakeEngineRequest() co
   // A recall sends what the caller configured, not a plain GET in its place.
   auto request = engine::WebRequest::Create(configuration_->method, requestUrl_);
   for (const auto& [name, value] : configuration_->headers.Entries()) request->SetRequestHeader(name, value);
-  if (configuration_->hasBody) request->SetUploadBody(configuration_->body);
+  if (configuration_->hasBody) request->SetUploadBody(configuration_->body, configuration_->contentType);
   request->SetTimeout(configuration_->timeout);
   return request;
 }
@@ -94,7 +94,7 @@ void QZWebRequestInternal::SendEngineRequest() {
   } else if (!configuration_) {
     configuration_ = Configuration{webRequest_->Method(), webRequest_->RequestHeaders(), webRequest_->UploadBody(),
                                    !webRequest_->UploadBody().empty() || MethodSendsBody(webRequest_->Method()),
-                                   webRequest_->Timeout()};
+                                   webRequest_->Timeout(), webRequest_->UploadContentType()};
     webRequest_->SetUrl(requestUrl_);
   }
   // A request that cannot go out still ends, as a network error, so nobody waits on it for ever.

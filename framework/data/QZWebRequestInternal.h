@@ -72,6 +72,7 @@ class QZWebRequestInternal : public std::enable_shared_from_this<QZWebRequestInt
     std::string body;
     bool hasBody = false;
     int timeout = 0;
+    std::string contentType = "application/octet-stream";
   };
 
   void SendEngineRequest();

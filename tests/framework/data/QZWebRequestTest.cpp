@@ -161,6 +161,22 @@ TEST_F(QZWebRequestTest, ARecalledPostKeepsItsMethodHeadersAndBody) {
   EXPECT_TRUE(StepUntil([&] { return first.expired(); }));
 }
 
+TEST_F(QZWebRequestTest, ARecalledRequestKeepsTheContentTypeGivenWithItsBody) {
+  auto configured = engine::WebRequest::Create("PUT", "unused");
+  configured->SetUploadBody("name=x", "application/x-www-form-urlencoded");
+  QZWebRequest request(std::move(configured), server.Url("/held"), true);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 1; }));
+  request.Internal()->HandleRequestTimeout();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount() == 2; }));
+  server.ReleaseHeld();
+  ASSERT_TRUE(StepUntil([&] { return request.IsCompleted(); }));
+  for (const auto& sent : server.Requests()) {
+    EXPECT_EQ(sent.method, "PUT");
+    EXPECT_EQ(sent.Header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(sent.body, "name=x");
+  }
+}
+
 TEST_F(QZWebRequestTest, StoppingIsSilentAndHandsTheFreedPlaceToThePendingRequest) {
   std::vector<QZWebRequest> held;
   for (int i = 0; i < 6; ++i) held.emplace_back(server.Url("/held"), true);
