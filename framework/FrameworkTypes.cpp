@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "framework/language/QZBaseLanguageTextSnippet.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 #include "framework/ui/popups/QZGenericMessagePopUpUI.h"
 #include "framework/ui/popups/QZGenericPopupUI.h"
@@ -20,6 +21,8 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::UI::QZGenericMessagePopUpUI>();
   registry.Register<Base::UI::QZSafeAreaScaler>();
   registry.Register<Base::UI::QZSetCanvasBoundsIPhoneX>();
+  registry.Register<Base::Language::QZBaseLanguageTextSnippetParentsLock>();
+  registry.Register<Base::Language::PersianArabicFix>();
 }
 
 }  // namespace QZ
