@@ -1,6 +1,8 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "framework/diagnostics/QZBaseTestMode.h"
+#include "framework/diagnostics/QZBaseTestModeControls.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 #include "framework/ui/popups/QZGenericMessagePopUpUI.h"
 #include "framework/ui/popups/QZGenericPopupUI.h"
@@ -20,6 +22,8 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::UI::QZGenericMessagePopUpUI>();
   registry.Register<Base::UI::QZSafeAreaScaler>();
   registry.Register<Base::UI::QZSetCanvasBoundsIPhoneX>();
+  registry.Register<Base::TestMode::QZBaseTestMode>();
+  registry.Register<Base::TestMode::Services::QZBaseTestModeControls>();
 }
 
 }  // namespace QZ

@@ -2,10 +2,24 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "framework/core/QZBaseActionCleaner.h"
 #include "framework/core/QZBaseAppGroupManager.h"
+#include "framework/core/QZBaseConsoleCommands.h"
+#include "framework/core/QZBaseEventAggregator.h"
+#include "framework/core/events/OnTestModeHiddenEvent.h"
+#include "framework/core/events/OnTestModeToggledEvent.h"
+#include "framework/core/events/OnUtilitiesAndModulesLaunchedEvent.h"
+#include "framework/diagnostics/QZBaseTestMode.h"
+#include "framework/diagnostics/QZConsole.h"
 #include "framework/diagnostics/QZLogger.h"
 
 namespace QZ::Base {
+namespace {
+
+// Logging falls back to the diagnostics log's switch when test mode ends; this build has none.
+constexpr bool kDiagnosticsEnabled = false;
+
+}  // namespace
 
 QZBase* QZBase::Instance() {
   engine::World& world = engine::World::Current();
@@ -41,20 +55,30 @@ void QZBase::Awake() {
 }
 
 void QZBase::OnDestroy() {
+  if (moduleProxyManager) moduleProxyManager->Dispose();
   engine::World* world = engine::World::TryCurrent();
   Instances* instances = world ? world->FindService<Instances>() : nullptr;
   if (instances && instances->instance.Get() == this) instances->instance = nullptr;
 }
 
-// The order matters: the configuration comes first because every later service reads it through
-// Instance. Console commands go before it; test mode goes between the app group and the proxy
-// managers; the module registry and the data fetcher's callbacks follow the managers.
+// The order matters: the configuration comes before every service that reads it through Instance
+// (test mode, the registry); the console commands exist before test mode can show the console.
 void QZBase::Initialize() {
   LogMessage("Initializing!");
+  QZBaseConsoleCommands::Initialize();
   ReadRuntimeConfiguration();
   InitializeAppGroup();
+  InitializeTestMode();
   CreateProxyManagers();
+  CreateModuleRegistry();
   LogMessage("Initialization complete.");
+}
+
+bool QZBase::IsOnScreen() {
+  QZBase* root = ExistingInstance();
+  if (!root || !root->moduleProxyManager) return false;
+  QZBaseModuleProxyManager::ProxyPtr proxy;
+  return root->moduleProxyManager->GetModuleOnScreen(proxy);
 }
 
 void QZBase::ReadRuntimeConfiguration() {
@@ -63,6 +87,68 @@ void QZBase::ReadRuntimeConfiguration() {
 }
 
 void QZBase::InitializeAppGroup() { QZBaseAppGroupManager::Instance().Initialize(); }
+
+void QZBase::InitializeTestMode() {
+  TestMode::QZBaseTestMode& testMode = TestMode::QZBaseTestMode::Instance();
+  testMode.OnTestModeToggled.Add({this, &QZBase::HandleOnTestModeToggled});
+  testMode.OnTestModeHidden.Add({this, &QZBase::HandleOnTestModeHidden});
+  // Reports the stored state once, so the console and logging are set before anything launches.
+  testMode.Initialize();
+}
+
+void QZBase::CreateModuleRegistry() {
+  moduleProxyManager = std::make_unique<QZBaseModuleProxyManager>(*runtimeCoreData);
+  moduleProxyManager->OnAllModulesInitialized.Add({this, &QZBase::HandleOnAllModulesInitialized});
+}
+
+void QZBase::LaunchUtilitiesAndModules() {
+  LogMessage("Launching utilities and modules.");
+  LogMessage("Loading enabled modules.");
+  moduleProxyManager->LoadAndInitializeEnabledModules();
+}
+
+void QZBase::HandleOnAllModulesInitialized() {
+  // However often the launch runs, each on-screen change is relayed once.
+  if (!relayingOnScreen) {
+    relayingOnScreen = true;
+    moduleProxyManager->OnModuleOnScreen.Add({this, &QZBase::HandleOnModuleOnScreen});
+  }
+  RaiseOnUtilitiesAndModulesLaunched();
+}
+
+void QZBase::RaiseOnUtilitiesAndModulesLaunched() {
+  LogMessage("Utilities and modules launched.");
+  EventAggregator::QZBaseEventAggregator::GetEvent<EventAggregator::OnUtilitiesAndModulesLaunchedEvent>().Publish();
+  QZBaseActionCleaner::CleanAction(OnUtilitiesAndModulesLaunched);
+  OnUtilitiesAndModulesLaunched.Invoke();
+}
+
+void QZBase::HandleOnModuleOnScreen(const std::string& key, bool isOnScreen) {
+  LogMessage("Module with a key " + key + " is " + (isOnScreen ? "" : " not ") + " on the screen.");
+  QZBaseActionCleaner::CleanAction(OnIsOnScreen);
+  OnIsOnScreen.Invoke(key, isOnScreen);
+}
+
+void QZBase::HandleOnTestModeToggled(bool isEnabled) {
+  if (isEnabled) {
+    QZConsole::Toggle(true);
+    LogMessage("Test mode is enabled.");
+    QZLogger::Enabled(true);
+  } else {
+    LogMessage("Disabling test mode.");
+    QZConsole::Toggle(false);
+    QZLogger::Enabled(kDiagnosticsEnabled);
+  }
+  const bool enabled = TestMode::QZBaseTestMode::Instance().IsEnabled();
+  EventAggregator::QZBaseEventAggregator::GetEvent<EventAggregator::OnTestModeToggledEvent>().Publish(enabled);
+}
+
+void QZBase::HandleOnTestModeHidden() {
+  LogMessage("Hiding test mode.");
+  QZLogger::Enabled(kDiagnosticsEnabled);
+  QZConsole::Toggle(false);
+  EventAggregator::QZBaseEventAggregator::GetEvent<EventAggregator::OnTestModeHiddenEvent>().Publish();
+}
 
 void QZBase::CreateProxyManagers() {
   gameSettingsProxyManager = std::make_unique<GameSettings::QZGameSettingsProxyManager>();
