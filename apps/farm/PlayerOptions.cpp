@@ -44,6 +44,8 @@ std::string PlayerUsage() {
          "  --platform NAME    Android (default) or IPhonePlayer\n"
          "  --api-level N      the Android API level (default 30)\n"
          "  --dev-log          development logging: the framework writes its own log lines too\n"
+         "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
+         "                     (http:// or https://), e.g. a local data service\n"
          "  --help             this text\n";
 }
 
@@ -74,6 +76,10 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
          return true;
        }},
       {"--language", [&](const std::string& v) { options.device["language"] = v; return !v.empty(); }},
+      {"--data-url", [&](const std::string& v) {
+         options.device["data-url"] = v;
+         return (v.starts_with("http://") || v.starts_with("https://")) && v.find_first_of(" \t\r\n") == std::string::npos;
+       }},
       {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
       {"--api-level", [&](const std::string& v) {
          uint32_t level = 0;

@@ -18,7 +18,7 @@ struct PlayerOptions {
   // A timed input session (see engine/testing/InputScript.h); empty = no input.
   std::string script;
   // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
-  // "dev-log").
+  // "dev-log", "data-url").
   std::map<std::string, std::string> device;
 };
 

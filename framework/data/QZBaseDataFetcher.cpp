@@ -1,0 +1,99 @@
+#include "framework/data/QZBaseDataFetcher.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/serial/Json.h"
+#include "framework/data/QZBaseDataFetcherUrlManager.h"
+#include "framework/diagnostics/QZLogger.h"
+
+namespace QZ::Base {
+namespace {
+
+// The dispatch to the modules takes nothing else.
+bool IsJsonObject(const std::string& text) {
+  const engine::JsonParseResult parsed = engine::ParseJson(text);
+  return parsed && parsed.value.is_object();
+}
+
+}  // namespace
+
+QZBaseDataFetcher* QZBaseDataFetcher::Instance() {
+  engine::World& world = engine::World::Current();
+  auto& instances = world.Service<Instances>();
+  if (QZBaseDataFetcher* live = instances.fetcher.Get()) return live;
+  engine::SceneObject* object = engine::SceneObject::Create(dataFetcherName);
+  world.DontDestroyOnLoad(object);
+  instances.fetcher = object->AddComponent<QZBaseDataFetcher>();
+  return instances.fetcher.Get();
+}
+
+void QZBaseDataFetcher::Log(const std::string& message) { QZLogger::Log(LogTag, message); }
+
+bool QZBaseDataFetcher::IsFetching() const {
+  return dataFetcherState == QZBaseDataFetcherState::Fetching || dataFetcherState == QZBaseDataFetcherState::Retrying;
+}
+
+void QZBaseDataFetcher::FetchData(bool isForced) {
+  if (dataFetcherState == QZBaseDataFetcherState::Fetching && !isForced) return;
+  if (IsFetching()) {
+    DropDataRequest();
+    CancelRetry();
+  }
+  dataFetcherState = QZBaseDataFetcherState::Fetching;
+  dataRequestRetryCount = 0;
+  StartDataRequest();
+}
+
+void QZBaseDataFetcher::StartDataRequest() {
+  const std::string url = QZBaseDataFetcherUrlManager::GetUrl();
+  Log("Starting data fetching from url: " + url);
+  dataRequest.emplace(url, true);
+  dataRequest->OnRequestDone().Add(Callback<>(this, &QZBaseDataFetcher::HandleOnDataRequestDone));
+}
+
+void QZBaseDataFetcher::HandleOnDataRequestDone() {
+  if (!dataRequest) return;
+  if (!dataRequest->IsCompleted() || dataRequest->HasError()) return HandleFailure();
+  std::string reply = dataRequest->RequestWWW()->Text();
+  if (!IsJsonObject(reply)) {
+    Log("The data service's reply is not a JSON object.");
+    return HandleFailure();
+  }
+  Log("Data fetched!");
+  dataFetcherState = QZBaseDataFetcherState::Completed;
+  onDataFetchComplete.Invoke(reply);
+}
+
+void QZBaseDataFetcher::HandleFailure() {
+  // A failed attempt's request is let go at once; its download object goes with it.
+  dataRequest.reset();
+  if (dataRequestRetryCount < DataRequestRetryLimit) {
+    dataFetcherState = QZBaseDataFetcherState::Retrying;
+    ++dataRequestRetryCount;
+    Log("Retrying... #" + std::to_string(dataRequestRetryCount));
+    dataRequestRetryRoutine = StartRoutine(RetryAfterWait());
+    return;
+  }
+  Log("Unable to fetch the data, no more retrying.");
+  dataFetcherState = QZBaseDataFetcherState::Failed;
+  onDataFetchFailure.Invoke();
+}
+
+engine::Routine QZBaseDataFetcher::RetryAfterWait() {
+  co_await engine::Seconds(DataRequestRetryPeriod);
+  dataRequestRetryRoutine = {};
+  StartDataRequest();
+}
+
+void QZBaseDataFetcher::DropDataRequest() {
+  if (!dataRequest) return;
+  dataRequest->OnRequestDone().Remove(Callback<>(this, &QZBaseDataFetcher::HandleOnDataRequestDone));
+  dataRequest->StopRequest();
+  dataRequest.reset();
+}
+
+void QZBaseDataFetcher::CancelRetry() {
+  if (dataRequestRetryRoutine) StopRoutine(dataRequestRetryRoutine);
+  dataRequestRetryRoutine = {};
+}
+
+}  // namespace QZ::Base
