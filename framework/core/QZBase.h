@@ -42,6 +42,8 @@ class QZBase : public engine::Component {
   void LaunchUtilitiesAndModules();
 
   QZBaseModuleProxyManager* ModuleProxyManager() const { return moduleProxyManager.get(); }
+  // The last reply of the back-end data fetch; empty until one arrives.
+  const std::string& DataFetcherJSON() const { return dataFetcherJSON; }
 
   // Raised when all enabled modules are initialised; callbacks whose receiver is gone are dropped.
   Action<> OnUtilitiesAndModulesLaunched;
@@ -66,7 +68,14 @@ class QZBase : public engine::Component {
   void CreateProxyManagers();
   void CreateModuleRegistry();
 
+  void SubscribeToDataFetcher();
+  void LoadEnabledModules();
   void HandleOnAllModulesInitialized();
+  void TryFetchData();
+  void FetchData(bool isForced);
+  void HandleOnDataReFetchRequested();
+  void HandleOnDataFetchComplete(const std::string& reply);
+  void HandleOnDataFetchFailure();
   void RaiseOnUtilitiesAndModulesLaunched();
   void HandleOnModuleOnScreen(const std::string& key, bool isOnScreen);
   void HandleOnTestModeToggled(bool isEnabled);
@@ -77,6 +86,7 @@ class QZBase : public engine::Component {
   std::unique_ptr<GameSettings::QZGameSettingsProxyManager> gameSettingsProxyManager;
   std::unique_ptr<Promotion::QZPromotionProxyManager> promotionProxyManager;
   std::unique_ptr<QZBaseModuleProxyManager> moduleProxyManager;
+  std::string dataFetcherJSON;
   bool relayingOnScreen = false;
 };
 
