@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "framework/core/QZWeChatExample.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/diagnostics/QZBaseTestModeControls.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
@@ -22,6 +23,7 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::UI::QZGenericMessagePopUpUI>();
   registry.Register<Base::UI::QZSafeAreaScaler>();
   registry.Register<Base::UI::QZSetCanvasBoundsIPhoneX>();
+  registry.Register<Base::QZWeChatExample>();
   registry.Register<Base::TestMode::QZBaseTestMode>();
   registry.Register<Base::TestMode::Services::QZBaseTestModeControls>();
 }
