@@ -143,8 +143,10 @@ std::string QZBaseTestMode::QuitNoticeText(QZBaseTestModeTierType tier, const st
 }
 
 std::string QZBaseTestMode::PermissionRequestUrl(const std::string& host, int64_t localTicks) {
-  return "http://" + host + ":" + std::to_string(PermissionRequestPort) + "/test_mode.txt?no_cache=" +
-         std::to_string(localTicks);
+  // A host given with its own port keeps it.
+  const bool hasPort = host.find(':') != std::string::npos;
+  return "http://" + host + (hasPort ? "" : ":" + std::to_string(PermissionRequestPort)) +
+         "/test_mode.txt?no_cache=" + std::to_string(localTicks);
 }
 
 engine::Routine QZBaseTestMode::PermissionRequestRoutine(std::function<void(bool)> OnRequestComplete) {

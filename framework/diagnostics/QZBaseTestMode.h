@@ -21,9 +21,9 @@ namespace QZ::Base::TestMode {
 // it on, and the panel's toggle switches it off. One component on the persistent object
 // "QZBaseTestMode", made on first access.
 //
-// The permission check asks a test host on the local network for a phrase. The host and the phrase
-// are host settings ("test-mode-host", "test-mode-phrase"), never part of the build; with no phrase
-// set, permission is never granted.
+// The permission check asks a test host on the local network (port 5006 unless the host names one)
+// for a phrase. The host and the phrase are host settings ("test-mode-host", "test-mode-phrase"),
+// never part of the build; with no phrase set, permission is never granted.
 class QZBaseTestMode : public engine::Component, public IQZBaseInitializable {
   ENGINE_TYPE(QZBaseTestMode, engine::Component)
 
