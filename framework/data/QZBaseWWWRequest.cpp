@@ -4,15 +4,16 @@ namespace QZ::Base::WWWSupport {
 
 QZBaseWWWRequest::QZBaseWWWRequest(std::string url, bool autoStart)
     : internalRequest(std::make_shared<Internal>(std::move(url))) {
-  std::weak_ptr<Relay> relay = relay_;
-  internalRequest->SetCompanion(relay_);
-  internalRequest->OnRequestDone().Add([relay] {
-    if (auto live = relay.lock()) live->Raise();
+  std::weak_ptr<Action<>> subscribers = onRequestDone_;
+  internalRequest->SetCompanion(subscribers);
+  // The relay: the record reports, the handle's subscribers hear it.
+  internalRequest->OnRequestDone().Add([subscribers] {
+    if (auto live = subscribers.lock()) live->Invoke();
   });
   if (autoStart) StartRequest();
 }
 
-void QZBaseWWWRequest::RiseOnRequestDone() { relay_->Raise(); }
+void QZBaseWWWRequest::RiseOnRequestDone() { onRequestDone_->Invoke(); }
 
 bool QZBaseWWWRequest::HasError() const {
   const auto& download = internalRequest->RequestWWW();

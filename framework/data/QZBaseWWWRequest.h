@@ -29,23 +29,16 @@ class QZBaseWWWRequest {
   std::shared_ptr<engine::LegacyDownload> RequestWWW() const { return internalRequest->RequestWWW(); }
 
   // Raised once, when the download completes or is given up after its time-outs; a stop raises
-  // nothing. The subscribers are dropped afterwards, so a callback may hold a copy of this handle.
-  Action<>& OnRequestDone() { return relay_->onRequestDone; }
+  // nothing. The subscribers are dropped afterwards, so a callback may hold a copy of this handle
+  // (of a request that is started: one never started keeps what its callbacks hold).
+  Action<>& OnRequestDone() { return *onRequestDone_; }
   void RiseOnRequestDone();
 
   const std::shared_ptr<Internal>& InternalRequest() const { return internalRequest; }
 
  private:
-  struct Relay {
-    Action<> onRequestDone;
-    void Raise() {
-      onRequestDone.Invoke();
-      onRequestDone.Clear();
-    }
-  };
-
   std::shared_ptr<Internal> internalRequest;
-  std::shared_ptr<Relay> relay_ = std::make_shared<Relay>();
+  std::shared_ptr<Action<>> onRequestDone_ = std::make_shared<Action<>>();
 };
 
 }  // namespace QZ::Base::WWWSupport

@@ -29,8 +29,7 @@ void Internal::StopRequest() {
   auto keepAlive = shared_from_this();
   QZBaseWWWRequester::Instance()->StopRequest(*this);
   DisposeRequest();
-  onRequestDone.Clear();
-  heldCompanion_.reset();
+  ReleaseSubscribers();
 }
 
 void Internal::StartRequestRecall() {
@@ -54,7 +53,12 @@ void Internal::DisposeRequest() { RequestDisposer::DisposeAsync(std::move(reques
 void Internal::Finish() {
   auto keepAlive = shared_from_this();
   onRequestDone.Invoke();
+  ReleaseSubscribers();
+}
+
+void Internal::ReleaseSubscribers() {
   onRequestDone.Clear();
+  if (auto handleSubscribers = companion_.lock()) handleSubscribers->Clear();
   heldCompanion_.reset();
 }
 

@@ -45,19 +45,23 @@ class QZBaseWWWRequester::QZBaseWWWRequestInternal
   bool AssertRecallCountBelowLimit() const { return requestRecallCount < RequestRecallLimit; }
   bool IsTimeout() const { return requestState == QZBaseWWWRequestState::Timeout; }
 
-  // Kept alive while the request is pending or running (see QZBaseWWWRequest).
-  void SetCompanion(std::weak_ptr<void> companion) { companion_ = std::move(companion); }
+  // The handle's subscribers: kept alive while the request is pending or running, so they are
+  // reached even when the caller let go of every handle, and dropped once nothing can report.
+  void SetCompanion(std::weak_ptr<Action<>> companion) { companion_ = std::move(companion); }
+  // The runner is going away with the run: nothing will report any more.
+  void Abandon() { ReleaseSubscribers(); }
 
  private:
   void Finish();
+  void ReleaseSubscribers();
 
   QZBaseWWWRequestState requestState = QZBaseWWWRequestState::None;
   std::string requestUrl;
   std::shared_ptr<engine::LegacyDownload> requestWWW;
   int requestRecallCount = 0;
   Action<> onRequestDone;
-  std::weak_ptr<void> companion_;
-  std::shared_ptr<void> heldCompanion_;
+  std::weak_ptr<Action<>> companion_;
+  std::shared_ptr<Action<>> heldCompanion_;
 };
 
 }  // namespace QZ::Base::WWWSupport::Services

@@ -81,6 +81,8 @@ std::vector<QZBaseWWWRequester::Running>::iterator QZBaseWWWRequester::FindRunni
 }
 
 void QZBaseWWWRequester::OnDestroy() {
+  for (auto& running : requestRunningDict) running.request->Abandon();
+  for (auto& pending : requestPendingList) pending->Abandon();
   requestRunningDict.clear();
   requestPendingList.clear();
 }

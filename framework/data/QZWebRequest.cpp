@@ -12,15 +12,16 @@ QZWebRequest::QZWebRequest(std::shared_ptr<engine::WebRequest> customRequestConf
                            std::string url, bool autoStart)
     : _internalRequest(std::make_shared<Core::QZWebRequestInternal>(std::move(customRequestConfiguration),
                                                                     std::move(customData), std::move(url))) {
-  std::weak_ptr<Relay> relay = relay_;
-  _internalRequest->SetCompanion(relay_);
-  _internalRequest->OnRequestDone().Add([relay] {
-    if (auto live = relay.lock()) live->Raise();
+  std::weak_ptr<Base::Action<>> subscribers = onRequestDone_;
+  _internalRequest->SetCompanion(subscribers);
+  // The relay: the record reports, the handle's subscribers hear it.
+  _internalRequest->OnRequestDone().Add([subscribers] {
+    if (auto live = subscribers.lock()) live->Invoke();
   });
   if (autoStart) StartRequest();
 }
 
-void QZWebRequest::RaiseOnRequestDone() { relay_->Raise(); }
+void QZWebRequest::RaiseOnRequestDone() { onRequestDone_->Invoke(); }
 
 bool QZWebRequest::HasError() const {
   const auto& request = _internalRequest->WebRequest();

@@ -36,24 +36,17 @@ class QZWebRequest {
   const std::optional<std::string>& CustomData() const { return _internalRequest->CustomData(); }
 
   // Raised once, when the request completes or is given up after its time-outs; a stop raises
-  // nothing. The subscribers are dropped afterwards, so a callback may hold a copy of this handle.
-  Base::Action<>& OnRequestDone() { return relay_->onRequestDone; }
+  // nothing. The subscribers are dropped afterwards, so a callback may hold a copy of this handle
+  // (of a request that is started: one never started keeps what its callbacks hold).
+  Base::Action<>& OnRequestDone() { return *onRequestDone_; }
   void RaiseOnRequestDone();
 
   // The record the runner drives.
   const std::shared_ptr<Core::QZWebRequestInternal>& Internal() const { return _internalRequest; }
 
  private:
-  struct Relay {
-    Base::Action<> onRequestDone;
-    void Raise() {
-      onRequestDone.Invoke();
-      onRequestDone.Clear();
-    }
-  };
-
   std::shared_ptr<Core::QZWebRequestInternal> _internalRequest;
-  std::shared_ptr<Relay> relay_ = std::make_shared<Relay>();
+  std::shared_ptr<Base::Action<>> onRequestDone_ = std::make_shared<Base::Action<>>();
 };
 
 }  // namespace QZ::WebRequest

@@ -86,6 +86,8 @@ std::vector<QZWebRequestCore::Running>::iterator QZWebRequestCore::FindRunning(c
 }
 
 void QZWebRequestCore::OnDestroy() {
+  for (auto& running : _requestRunningDict) running.request->Abandon();
+  for (auto& pending : _requestQueueList) pending->Abandon();
   _requestRunningDict.clear();
   _requestQueueList.clear();
 }

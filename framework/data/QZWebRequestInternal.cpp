@@ -40,8 +40,7 @@ void QZWebRequestInternal::StopRequest() {
   auto keepAlive = shared_from_this();
   QZWebRequestCore::Instance()->StopRequest(*this);
   DisposeRequest();
-  onRequestDone_.Clear();
-  heldCompanion_.reset();
+  ReleaseSubscribers();
 }
 
 void QZWebRequestInternal::StartRequestRecall() {
@@ -65,7 +64,12 @@ void QZWebRequestInternal::DisposeRequest() { Base::RequestDisposer::DisposeAsyn
 void QZWebRequestInternal::Finish() {
   auto keepAlive = shared_from_this();
   onRequestDone_.Invoke();
+  ReleaseSubscribers();
+}
+
+void QZWebRequestInternal::ReleaseSubscribers() {
   onRequestDone_.Clear();
+  if (auto handleSubscribers = companion_.lock()) handleSubscribers->Clear();
   heldCompanion_.reset();
 }
 

@@ -58,9 +58,11 @@ class QZWebRequestInternal : public std::enable_shared_from_this<QZWebRequestInt
   bool AssertState(QZWebRequestState state) const { return requestState_ == state; }
   bool AssertRecallCountBelowLimit() const { return requestRecallCount_ < RequestRecallLimit; }
 
-  // Kept alive while the request is pending or running, so the handle's subscribers are reached
-  // even when the caller let go of every handle.
-  void SetCompanion(std::weak_ptr<void> companion) { companion_ = std::move(companion); }
+  // The handle's subscribers: kept alive while the request is pending or running, so they are
+  // reached even when the caller let go of every handle, and dropped once nothing can report.
+  void SetCompanion(std::weak_ptr<Base::Action<>> companion) { companion_ = std::move(companion); }
+  // The runner is going away with the run: nothing will report any more.
+  void Abandon() { ReleaseSubscribers(); }
 
  private:
   // What a recall needs to send the same request again.
@@ -78,6 +80,7 @@ class QZWebRequestInternal : public std::enable_shared_from_this<QZWebRequestInt
   float Progress() const;
   void LogCompletion() const;
   void Finish();
+  void ReleaseSubscribers();
 
   std::string requestUrl_;
   std::shared_ptr<engine::WebRequest> webRequest_;
@@ -86,8 +89,8 @@ class QZWebRequestInternal : public std::enable_shared_from_this<QZWebRequestInt
   QZWebRequestState requestState_ = QZWebRequestState::None;
   int requestRecallCount_ = 0;
   Base::Action<> onRequestDone_;
-  std::weak_ptr<void> companion_;
-  std::shared_ptr<void> heldCompanion_;
+  std::weak_ptr<Base::Action<>> companion_;
+  std::shared_ptr<Base::Action<>> heldCompanion_;
 };
 
 }  // namespace QZ::WebRequest::Core

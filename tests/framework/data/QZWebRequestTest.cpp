@@ -227,6 +227,21 @@ TEST_F(QZWebRequestTest, AFinishedRequestIsFreedWithItsLastHandleEvenWhenItsCall
   EXPECT_EQ(Runner().RunningCount(), 0u);
 }
 
+TEST(QZWebRequestRun, ARequestStillRunningWhenTheRunEndsIsLetGo) {
+  LoopbackHttpServer server;
+  server.Script("/held", Held());
+  std::weak_ptr<engine::WebRequest> engineRequest;
+  {
+    engine::HeadlessHost host;
+    QZWebRequest request(server.Url("/held"), true);
+    request.OnRequestDone().Add([request] {});
+    engineRequest = request.Request();
+    host.StepUntil([&] { return server.RequestCount() == 1; }, kMaxSeconds);
+  }
+  EXPECT_TRUE(engineRequest.expired());
+  server.Stop();
+}
+
 TEST_F(QZWebRequestTest, CustomDataIsKeptOnlyWhenItHasText) {
   QZWebRequest blank(nullptr, "  \t", server.Url("/ok"), false);
   QZWebRequest named(nullptr, "icon-7", server.Url("/ok"), false);
