@@ -1,6 +1,9 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "framework/core/QZWeChatExample.h"
+#include "framework/diagnostics/QZBaseTestMode.h"
+#include "framework/diagnostics/QZBaseTestModeControls.h"
 #include "framework/language/QZBaseLanguageTextSnippet.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 #include "framework/ui/popups/QZGenericMessagePopUpUI.h"
@@ -23,6 +26,9 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::UI::QZSetCanvasBoundsIPhoneX>();
   registry.Register<Base::Language::QZBaseLanguageTextSnippetParentsLock>();
   registry.Register<Base::Language::PersianArabicFix>();
+  registry.Register<Base::QZWeChatExample>();
+  registry.Register<Base::TestMode::QZBaseTestMode>();
+  registry.Register<Base::TestMode::Services::QZBaseTestModeControls>();
 }
 
 }  // namespace QZ

@@ -1,14 +1,36 @@
 #include "framework/language/QZBaseLanguageFileReader.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/loop/World.h"
 #include "engine/serial/Utf.h"
 #include "framework/language/QZBaseLanguageFileParser.h"
 
 namespace QZ::Base::Language::Services {
+namespace {
+
+// Keeps the world's frames at wall-clock pace while a worker parses, so a run on simulated time does
+// not race past a parse that takes real time.
+class PaceWhileParsing {
+ public:
+  explicit PaceWhileParsing(std::function<bool()> parsing)
+      : world_(engine::World::Current()), token_(world_.AddPacingCheck(std::move(parsing))) {}
+  ~PaceWhileParsing() {
+    if (engine::World::TryCurrent() == &world_) world_.RemovePacingCheck(token_);
+  }
+  PaceWhileParsing(const PaceWhileParsing&) = delete;
+  PaceWhileParsing& operator=(const PaceWhileParsing&) = delete;
+
+ private:
+  engine::World& world_;
+  int token_;
+};
+
+}  // namespace
 
 // One read: the texts, the tables the worker fills, and the flag it sets when they are complete.
 struct QZBaseLanguageFileReader::Read {
@@ -62,7 +84,10 @@ TaskRoutine QZBaseLanguageFileReader::ReadRoutine(std::shared_ptr<Read> read) {
       QZBaseLanguageFileParser::Parse(custom, read->tables->custom);
       read->parsed.store(true, std::memory_order_release);
     });
-    while (!read->parsed.load(std::memory_order_acquire)) co_yield nullptr;
+    {
+      PaceWhileParsing pace([parsed = std::shared_ptr<Read>(read)] { return !parsed->parsed.load(std::memory_order_acquire); });
+      while (!read->parsed.load(std::memory_order_acquire)) co_yield nullptr;
+    }
     read->worker.join();
   }
 

@@ -13,7 +13,6 @@
 #include "engine/testing/LoopbackHttpServer.h"
 #include "framework/core/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
-#include "framework/core/QZModulesDataServices.h"
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnMyCenterDataReceivedEvent.h"
@@ -21,7 +20,6 @@
 using engine::LoopbackHttpServer;
 using QZ::Base::QZBase;
 using QZ::Base::QZBaseDataFetcher;
-using QZ::Base::QZModulesDataServices;
 using State = QZ::Base::QZBaseDataFetcher::QZBaseDataFetcherState;
 namespace Bus = QZ::Base::EventAggregator;
 
@@ -38,18 +36,16 @@ LoopbackHttpServer::Reply Reply(int status, std::string body) {
   return reply;
 }
 
-// The data service on loopback, reached through the run's "data-url"; the fetch's outcome goes on to
-// the dispatch as the root hands it on.
+// The data service on loopback, reached through the run's "data-url"; the root hands the fetch's
+// outcome on to the dispatch.
 class QZBaseDataFetcherTest : public ::testing::Test {
  protected:
   QZBaseDataFetcherTest() : host(Config()) {
     QZBase::Instance()->RuntimeCoreData().myCenterInformationData.enabled = true;
     QZBase::Instance()->RuntimeCoreData().myCenterInformationData.apiVersion = "1";
     fetcher = QZBaseDataFetcher::Instance();
-    fetcher->OnDataFetchComplete().Add([this](const std::string& reply) {
-      replies.push_back(reply);
-      QZModulesDataServices::ParseAndSendToModules(reply);
-    });
+    // The root hands each reply on to the dispatch itself.
+    fetcher->OnDataFetchComplete().Add([this](const std::string& reply) { replies.push_back(reply); });
     fetcher->OnDataFetchFailure().Add([this] { ++failures; });
     Bus::QZBaseEventAggregator::GetEvent<Bus::OnMyCenterDataReceivedEvent>().Subscribe(
         [this](const std::string& part) { myCenterParts.push_back(part); });
