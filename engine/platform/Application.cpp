@@ -92,7 +92,7 @@ bool Application::isMobilePlatform() {
 std::string Application::productName() { return Service().productName; }
 std::string Application::version() { return Service().version; }
 std::string Application::identifier() { return Service().identifier; }
-std::string Application::unityVersion() { return Service().engineVersion; }
+std::string Application::engineVersion() { return Service().engineVersion; }
 SystemLanguage Application::systemLanguage() { return Service().systemLanguage; }
 int Application::targetFrameRate() { return Service().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Service().targetFrameRate = fps; }

@@ -69,7 +69,7 @@ class Application {
   static std::string productName();
   static std::string version();
   static std::string identifier();
-  static std::string unityVersion();
+  static std::string engineVersion();
   static SystemLanguage systemLanguage();
   static int targetFrameRate();
   static void SetTargetFrameRate(int fps);

@@ -149,7 +149,7 @@ bool BuildChecker::FillBuildData(IRuntimeSettingsLoader& settings, BuildData& da
 BuildChecker::BuildData BuildChecker::FakeBuildData() {
   BuildData data;
   data.VCSVersion = "222";
-  data.EngineVersion = engine::Application::unityVersion();
+  data.EngineVersion = engine::Application::engineVersion();
   data.DeploymentInfo = QZ::Deploy::DeploymentInfo::Default();
   data.BundleVersion = "111";
   data.BundleIdentifier = "com.quazo.unknown";
