@@ -16,35 +16,12 @@ void TweenAnimation::Reflect(Fields<TweenAnimation>& f) {
       .Add("endValueFloat", &TweenAnimation::endValueFloat)
       .Add("endValueColor", &TweenAnimation::endValueColor)
       .Add("rotateMode", &TweenAnimation::rotateMode)
-      .Add("duration", &TweenAnimation::duration)
-      .Add("delay", &TweenAnimation::delay)
-      .Add("easeType", &TweenAnimation::easeType)
-      .Add("easeCurve", &TweenAnimation::easeCurve)
-      .Add("loops", &TweenAnimation::loops)
-      .Add("loopType", &TweenAnimation::loopType)
-      .Add("updateType", &TweenAnimation::updateType)
       .Add("isRelative", &TweenAnimation::isRelative)
-      .Add("autoPlay", &TweenAnimation::autoPlay)
-      .Add("autoKill", &TweenAnimation::autoKill)
-      .Add("id", &TweenAnimation::id)
       .Add("vibrato", &TweenAnimation::vibrato)
       .Add("elasticity", &TweenAnimation::elasticity)
       .Add("randomness", &TweenAnimation::randomness)
-      .Add("fadeOut", &TweenAnimation::fadeOut)
-      .Add("onCompleteCalls", &TweenAnimation::onCompleteCalls)
-      .Method("Play", &TweenAnimation::Play)
-      .Method("Pause", &TweenAnimation::Pause)
-      .Method("PlayForward", &TweenAnimation::PlayForward)
-      .Method("PlayBackwards", &TweenAnimation::PlayBackwards)
-      .Method("Restart", &TweenAnimation::Restart)
-      .Method("Rewind", &TweenAnimation::Rewind)
-      .Method("Complete", &TweenAnimation::Complete)
-      .Method("Kill", &TweenAnimation::Kill);
+      .Add("fadeOut", &TweenAnimation::fadeOut);
 }
-
-void TweenAnimation::Start() { tween_ = MakeTween(autoPlay); }
-
-void TweenAnimation::OnDestroy() { tween_.Kill(); }
 
 Component* TweenAnimation::ColorTarget(SceneObject* object) const {
   for (Component* component : object->GetComponents<Component>()) {
@@ -87,39 +64,11 @@ Tween TweenAnimation::MakeBaseTween() {
   return {};
 }
 
-Tween TweenAnimation::MakeTween(bool playing) {
+Tween TweenAnimation::CreateTween() {
   Tween t = MakeBaseTween();
-  if (!t) return t;
-  t.SetDelay(delay)
-      .SetEase(easeType)
-      .SetEase(easeCurve)
-      .SetLoops(loops, loopType)
-      .SetUpdate(updateType)
-      .SetRelative(isRelative)
-      .SetAutoKill(autoKill)
-      .SetId(id)
-      .OnStart([this] { onStart.Raise(); })
-      .OnComplete([this] {
-        onComplete.Raise();
-        for (const TweenCall& call : onCompleteCalls) call.Invoke();
-      });
-  if (!playing) t.Pause();
+  if (t) t.SetRelative(isRelative);
   return t;
 }
-
-Tween TweenAnimation::EnsureTween() {
-  if (!tween_.IsActive()) tween_ = MakeTween(false);
-  return tween_;
-}
-
-void TweenAnimation::Play() { EnsureTween().Play(); }
-void TweenAnimation::Pause() { tween_.Pause(); }
-void TweenAnimation::PlayForward() { EnsureTween().PlayForward(); }
-void TweenAnimation::PlayBackwards() { EnsureTween().PlayBackwards(); }
-void TweenAnimation::Restart() { EnsureTween().Restart(); }
-void TweenAnimation::Rewind() { tween_.Rewind(); }
-void TweenAnimation::Complete() { tween_.Complete(); }
-void TweenAnimation::Kill() { tween_.Kill(); }
 
 int TweenAnimation::RestartById(std::string_view id) { return Tweens::Restart(id); }
 int TweenAnimation::PauseById(std::string_view id) { return Tweens::Pause(id); }

@@ -3,17 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
-#include "engine/tween/TweenCall.h"
-#include "engine/tween/TweenTypes.h"
+#include "engine/tween/AuthoredTween.h"
 
 namespace engine {
 
@@ -36,11 +30,10 @@ enum class TweenAnimationType {
   Fade = 14,   // endValueFloat alpha, likewise
 };
 
-// A single tween authored in scene data, on its own object or on `targetObject`. It makes its
-// tween when it starts (paused unless `autoPlay`) and again when asked to play after the tween
-// was killed. Tweens with an id can be restarted or paused together by that id.
-class TweenAnimation : public Component {
-  ENGINE_TYPE(TweenAnimation, Component)
+// A single tween authored in scene data, on its own object or on `targetObject`. Tweens with an
+// id can be restarted or paused together by that id.
+class TweenAnimation : public AuthoredTween {
+  ENGINE_TYPE(TweenAnimation, AuthoredTween)
 
  public:
   TweenAnimationType animationType = TweenAnimationType::None;
@@ -49,38 +42,11 @@ class TweenAnimation : public Component {
   float endValueFloat = 0.0f;
   Color endValueColor = Color::White();
   RotateMode rotateMode = RotateMode::Fast;
-  float duration = 1.0f;
-  float delay = 0.0f;
-  Ease easeType = Ease::Unset;  // the library's default ease
-  AnimationCurve easeCurve;     // when it has keys it replaces easeType
-  int loops = 1;
-  LoopType loopType = LoopType::Restart;
-  TweenUpdate updateType = TweenUpdate::Scaled;
   bool isRelative = false;
-  bool autoPlay = true;
-  bool autoKill = false;
-  std::string id;
   int vibrato = 10;
   float elasticity = 1.0f;
   float randomness = 90.0f;
   bool fadeOut = true;
-  std::vector<TweenCall> onCompleteCalls;
-
-  Event<> onStart;
-  Event<> onComplete;
-
-  void Start() override;
-  void OnDestroy() override;
-
-  Tween GetTween() const { return tween_; }
-  void Play();
-  void Pause();
-  void PlayForward();
-  void PlayBackwards();
-  void Restart();
-  void Rewind();
-  void Complete();
-  void Kill();
 
   // Every live tween with this id, authored or not; each returns how many it reached.
   static int RestartById(std::string_view id);
@@ -89,13 +55,12 @@ class TweenAnimation : public Component {
 
   static void Reflect(Fields<TweenAnimation>& f);
 
- private:
-  Tween MakeTween(bool playing);
-  Tween MakeBaseTween();
-  Tween EnsureTween();
-  Component* ColorTarget(SceneObject* object) const;
+ protected:
+  Tween CreateTween() override;
 
-  Tween tween_;
+ private:
+  Tween MakeBaseTween();
+  Component* ColorTarget(SceneObject* object) const;
 };
 
 }  // namespace engine
