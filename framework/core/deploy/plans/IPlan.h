@@ -1,25 +1,9 @@
 #pragma once
-#include <string>
+#include "framework/core/deploy/DeployMarker.h"
 
 namespace QZ::Deploy::Plans {
 
-// A distribution plan. The markers are empty classes: the class itself is the value, so a lookup hands out a
-// new instance and callers test its kind with Is<T>().
-class IPlan {
- public:
-  virtual ~IPlan() = default;
-
-  // The class name with its namespace in dots, "QZ.Deploy.Plans.Amazon".
-  virtual std::string FullName() const = 0;
-  // The class name alone, "Amazon".
-  std::string Name() const {
-    const std::string full = FullName();
-    return full.substr(full.rfind('.') + 1);
-  }
-  template <class T>
-  bool Is() const {
-    return dynamic_cast<const T*>(this) != nullptr;
-  }
-};
+// A distribution plan.
+class IPlan : public QZ::Deploy::DeployMarker {};
 
 }  // namespace QZ::Deploy::Plans
