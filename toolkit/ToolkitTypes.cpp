@@ -1,7 +1,16 @@
 #include "toolkit/ToolkitTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "toolkit/input/ColliderEventListener.h"
+#include "toolkit/input/FarmDragRotate.h"
+#include "toolkit/input/FarmDragRotatePhysics.h"
+#include "toolkit/input/KeepInSquareArea.h"
+#include "toolkit/input/QZColliderSurfaceController.h"
+#include "toolkit/input/QZCollisionNotifier.h"
+#include "toolkit/input/QZDragOnColliders.h"
+#include "toolkit/input/QZDragOnPlane.h"
 #include "toolkit/input/QZKeyboardTouchSimulator.h"
+#include "toolkit/input/QZPlaneController.h"
 #include "toolkit/input/QZRaycastCamera.h"
 #include "toolkit/input/QZRaycastReceiver.h"
 #include "toolkit/input/QZRaycastReceiverLogger.h"
@@ -14,6 +23,15 @@ void RegisterToolkitTypes() {
   registry.Register<QZRaycastReceiver>();
   registry.Register<QZRaycastReceiverLogger>();
   registry.Register<QZKeyboardTouchSimulator>();
+  registry.Register<QZPlaneController>();
+  registry.Register<QZDragOnPlane>();
+  registry.Register<QZColliderSurfaceController>();
+  registry.Register<QZCollisionNotifier>();
+  registry.Register<QZDragOnColliders>();
+  registry.Register<FarmDragRotate>();
+  registry.Register<FarmDragRotatePhysics>();
+  registry.Register<ColliderEventListener>();
+  registry.Register<KeepInSquareArea>();
 }
 
 }  // namespace QZCommon
