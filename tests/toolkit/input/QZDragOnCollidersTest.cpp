@@ -334,6 +334,27 @@ TEST_F(SurfaceDrag, PassingOntoAnotherSurfaceJumpsOnlyWithoutInterpolation) {
   }
 }
 
+TEST_F(SurfaceDrag, AKeptTouchOffsetAimsFromTheObjectAndAlignmentFacesTheNormal) {
+  SceneObject* table = MakeSurface("Table", {0, 0, 0});
+  MakePuck({0, 0, 0}, {table});
+  drag->SetupDragOnColliders(1000, false, true, true, true, false, 1, 0.1f, 99);
+  drag->alignObjectWithColliderNormal = true;
+  Frame();
+  const Vector2 grab = Screen({0.2f, 0.2f, -0.25f});  // off the puck's centre
+  device->TouchDown(0, grab);
+  Frame();
+  ASSERT_TRUE(drag->userDragging());
+  const Vector2 centre = Screen(PuckAt());
+  EXPECT_NEAR(drag->InitialOffset().x, centre.x - grab.x, 1e-3f);
+  EXPECT_NEAR(drag->InitialOffset().y, centre.y - grab.y, 1e-3f);
+  const Vector2 finger{grab.x + 40, grab.y};
+  device->TouchMove(0, finger);
+  Frame();
+  // The cast goes through the finger plus the offset: the object keeps its place under it.
+  QZCommon::testing::ExpectNear(*drag->targetPos, OnPlaneZ({centre.x + 40, centre.y}, -0.1f), 1e-3f);
+  QZCommon::testing::ExpectNear(puck->GetTransform()->Forward(), {0, 0, -1});
+}
+
 TEST_F(SurfaceDrag, OnlyListedSurfacesOffTheObjectsLayerAreCastOnto) {
   SceneObject* table = MakeSurface("Table", {0, 0, 0});
   SceneObject* glass = MakeSurface("Glass", {0, 0, -2}, {20, 20, 0.2f});  // in front, not listed
