@@ -50,6 +50,7 @@
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "engine/ui/widgets/LinkText.h"
 #include "engine/ui/widgets/VerticalSnapScroller.h"
+#include "engine/ui/widgets/WrapAroundScroller.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void RegisterEngineTypes() {
   registry.Register<EventSystem>();
   registry.Register<EventTrigger>();
   registry.Register<VerticalSnapScroller>();
+  registry.Register<WrapAroundScroller>();
   registry.Register<LinkText>();
   registry.Register<HorizontalLayoutGroup>();
   registry.Register<VerticalLayoutGroup>();

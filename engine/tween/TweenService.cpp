@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
@@ -62,6 +64,7 @@ TweenState& TweenService::CreateTweener(TweenChannel channel, TweenMotion motion
   state.channel = channel;
   state.motion = motion;
   state.target = target ? target->Handle() : ObjectHandle{};
+  state.subject = state.target;
   state.duration = std::max(0.0f, duration);
   state.ease = defaultEase_;
   return state;
@@ -89,7 +92,13 @@ void TweenService::MarkKilled(TweenState& state) {
   if (!state.parent) killed_.push_back(state.slot);
 }
 
-void TweenService::FreeKilled() {
+void TweenService::Recycle() {
+  // A killed tween may still be listed among the roots (killed between frames, or by a callback
+  // during the advance); freeing it first would advance the blank slot and free it again.
+  std::erase_if(roots_, [this](uint32_t slot) {
+    const TweenState& state = *slots_[slot];
+    return state.killed || state.parent != nullptr;
+  });
   for (uint32_t slot : killed_) Free(*slots_[slot]);
   killed_.clear();
 }
@@ -119,7 +128,7 @@ void TweenService::Guarded(TweenState& state, F&& body) {
 void TweenService::Update(double deltaTime, double unscaledDeltaTime) {
   if (updating_) return;
   updating_ = true;
-  FreeKilled();
+  Recycle();
   const size_t count = roots_.size();
   for (size_t i = 0; i < count; ++i) {
     TweenState& state = *slots_[roots_[i]];
@@ -127,11 +136,7 @@ void TweenService::Update(double deltaTime, double unscaledDeltaTime) {
     const double dt = state.update == TweenUpdate::Unscaled ? unscaledDeltaTime : deltaTime;
     Guarded(state, [&] { Advance(state, dt); });
   }
-  std::erase_if(roots_, [this](uint32_t slot) {
-    const TweenState& state = *slots_[slot];
-    return state.killed || state.parent != nullptr;
-  });
-  FreeKilled();
+  Recycle();
   updating_ = false;
 }
 
@@ -283,8 +288,23 @@ bool TweenService::AddCallback(TweenState& sequence, double start, std::function
 
 // ---- Many tweens ----------------------------------------------------------------------------
 
-bool TweenService::Matches(const TweenState& state, const Object* target) {
-  return target && !state.killed && state.target == target->Handle();
+TweenService::TargetKey TweenService::KeyOf(const Object* target) {
+  // A scene object and its transform are one target: moves live on the transform, while game
+  // code often names the object, and SetTarget may have named either.
+  TargetKey key;
+  if (!target) return key;
+  key.object = target->Handle();
+  if (const auto* object = dynamic_cast<const SceneObject*>(target)) {
+    if (const Transform* transform = object->GetTransform()) key.partner = transform->Handle();
+  } else if (const auto* transform = dynamic_cast<const Transform*>(target)) {
+    if (const SceneObject* owner = transform->GetSceneObject()) key.partner = owner->Handle();
+  }
+  return key;
+}
+
+bool TweenService::Matches(const TweenState& state, const TargetKey& key) {
+  if (key.object.IsNone() || state.killed || state.target.IsNone()) return false;
+  return state.target == key.object || state.target == key.partner;
 }
 
 bool TweenService::Matches(const TweenState& state, std::string_view id) {
@@ -312,7 +332,8 @@ int TweenService::KillAll(bool complete) {
 }
 
 int TweenService::Kill(const Object* target, bool complete) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target); },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key); },
                  [&](TweenState& s) {
                    if (s.killed) return false;  // went with its sequence
                    Kill(s, complete);
@@ -330,7 +351,8 @@ int TweenService::Kill(std::string_view id, bool complete) {
 }
 
 int TweenService::Complete(const Object* target, bool withCallbacks) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent; },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key) && !s.parent; },
                  [&](TweenState& s) {
                    Complete(s, withCallbacks);
                    return true;
@@ -346,7 +368,8 @@ int TweenService::Complete(std::string_view id, bool withCallbacks) {
 }
 
 int TweenService::Pause(const Object* target) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent && IsPlaying(s); },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key) && !s.parent && IsPlaying(s); },
                  [](TweenState& s) {
                    s.playing = false;
                    return true;
@@ -362,7 +385,8 @@ int TweenService::Pause(std::string_view id) {
 }
 
 int TweenService::Play(const Object* target) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent && !s.playing && !s.complete; },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key) && !s.parent && !s.playing && !s.complete; },
                  [](TweenState& s) {
                    s.playing = true;
                    return true;
@@ -378,7 +402,8 @@ int TweenService::Play(std::string_view id) {
 }
 
 int TweenService::Restart(const Object* target, bool includeDelay) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent; },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key) && !s.parent; },
                  [&](TweenState& s) {
                    Restart(s, includeDelay);
                    return true;
@@ -394,7 +419,8 @@ int TweenService::Restart(std::string_view id, bool includeDelay) {
 }
 
 int TweenService::Rewind(const Object* target, bool includeDelay) {
-  return ForEach([&](const TweenState& s) { return Matches(s, target) && !s.parent; },
+  const TargetKey key = KeyOf(target);
+  return ForEach([&](const TweenState& s) { return Matches(s, key) && !s.parent; },
                  [&](TweenState& s) {
                    Rewind(s, includeDelay);
                    return true;
@@ -419,8 +445,9 @@ bool TweenService::IsPlaying(const TweenState& state) {
 }
 
 bool TweenService::IsTweening(const Object* target, bool onlyPlaying) const {
+  const TargetKey key = KeyOf(target);
   for (const auto& state : slots_) {
-    if (Matches(*state, target) && state->serial != 0 && (!onlyPlaying || IsPlaying(*state))) return true;
+    if (Matches(*state, key) && state->serial != 0 && (!onlyPlaying || IsPlaying(*state))) return true;
   }
   return false;
 }

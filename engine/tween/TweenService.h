@@ -51,7 +51,8 @@ class TweenService : public WorldService {
   bool AddCallback(TweenState& sequence, double start, std::function<void()> callback);
 
   // Many tweens at once; each returns how many tweens it acted on. Pause reaches playing tweens,
-  // Play paused ones that have not completed.
+  // Play paused ones that have not completed. By target, a scene object and its transform are
+  // the same target.
   int KillAll(bool complete = false);
   int Kill(const Object* target, bool complete = false);
   int Kill(std::string_view id, bool complete = false);
@@ -79,11 +80,16 @@ class TweenService : public WorldService {
   template <class F>
   void Guarded(TweenState& state, F&& body);
   void MarkKilled(TweenState& state);
-  void FreeKilled();
+  void Recycle();
   void Free(TweenState& state);
   template <class Match, class Act>
   int ForEach(Match match, Act act);
-  static bool Matches(const TweenState& state, const Object* target);
+  struct TargetKey {
+    ObjectHandle object;
+    ObjectHandle partner;  // the transform of a scene object, or the scene object of a transform
+  };
+  static TargetKey KeyOf(const Object* target);
+  static bool Matches(const TweenState& state, const TargetKey& key);
   static bool Matches(const TweenState& state, std::string_view id);
 
   World* world_ = nullptr;

@@ -88,7 +88,8 @@ Self TweenSettings<Self>::SetId(std::string_view id) const {
 
 template <class Self>
 Self TweenSettings<Self>::SetTarget(const Object* target) const {
-  if (TweenState* s = Resolve()) s->target = target ? target->Handle() : ObjectHandle{};
+  // Without a target of its own a tweener stays tied to what it tweens.
+  if (TweenState* s = Resolve()) s->target = target ? target->Handle() : s->subject;
   return Me();
 }
 

@@ -36,6 +36,8 @@ class TweenSettings : public TweenHandle {
   Self SetUpdate(TweenUpdate update) const;
   Self SetAutoKill(bool autoKill = true) const;
   Self SetId(std::string_view id) const;
+  // The object the tween dies with and is found by; a transform tween still moves its transform
+  // and dies with it too. Null returns a tweener to what it tweens.
   Self SetTarget(const Object* target) const;
 
   Self OnStart(std::function<void()> callback) const;

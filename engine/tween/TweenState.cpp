@@ -415,8 +415,8 @@ void TweenState::DriveBackward(SequenceItem& item, double time, bool callbacks) 
 // ---- Reading and writing the target ----------------------------------------------------------
 
 Transform* TweenState::TargetTransform() const {
-  // Transform channels are only ever set up with a Transform target.
-  return static_cast<Transform*>(Object::Resolve(target));
+  // Transform channels are only ever set up with a Transform subject.
+  return static_cast<Transform*>(Object::Resolve(subject));
 }
 
 Vector4 TweenState::Masked(const Vector4& current, const Vector4& value) const {
@@ -446,7 +446,7 @@ Vector4 TweenState::ReadVector() const {
                                    [](const TweenAccess<Color>& a) { return Vector4(a.get()); }},
                         custom);
     case TweenChannel::TargetColor: {
-      Object* object = Object::Resolve(target);
+      Object* object = Object::Resolve(subject);
       return object && colorGet ? Vector4(colorGet(*object)) : Vector4();
     }
     default: return {};
@@ -480,7 +480,7 @@ void TweenState::WriteVector(const Vector4& value) {
       return;
     }
     case TweenChannel::TargetColor: {
-      Object* object = Object::Resolve(target);
+      Object* object = Object::Resolve(subject);
       if (!object || !colorSet) return;
       colorSet(*object, Color(axisMask == 0 ? value : Masked(ReadVector(), value)));
       return;

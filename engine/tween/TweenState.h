@@ -75,7 +75,8 @@ class TweenState {
   // Clears everything but the slot and the buffers' capacity.
   void Reset();
 
-  bool TargetAlive() const { return target.IsNone() || Object::Resolve(target) != nullptr; }
+  // Alive while both the lifetime target and the tweened object are (either may be none).
+  bool TargetAlive() const { return Alive(target) && Alive(subject); }
   bool Infinite() const { return loops < 0; }
   // Length of all loops, without the delay; infinite for endless loops.
   double FullDuration() const;
@@ -102,8 +103,10 @@ class TweenState {
   bool killed = false;
   TweenState* parent = nullptr;  // the sequence that drives it
 
-  // Settings.
+  // Settings. `target` is what the tween lives and is found by (SetTarget may change it);
+  // `subject` is what a tweener reads and writes: its transform or coloured component.
   ObjectHandle target;
+  ObjectHandle subject;
   std::string id;
   float duration = 0.0f;  // seconds, or speed in units (degrees) per second when speed-based
   float delay = 0.0f;
@@ -173,6 +176,7 @@ class TweenState {
   double sequenceTime = 0;
 
  private:
+  static bool Alive(ObjectHandle handle) { return handle.IsNone() || Object::Resolve(handle) != nullptr; }
   void ApplyAt(int loop, double t, bool callbacks);
   void ApplyTweener(float eased, int increments);
   void ApplySequence(int loop, double t, bool callbacks);

@@ -98,7 +98,8 @@ class Tweens {
 
   static Sequence NewSequence();
 
-  // Control of many tweens; each returns how many it acted on.
+  // Control of many tweens; each returns how many it acted on. By target, a scene object and its
+  // transform are the same target.
   static int KillAll(bool complete = false);
   static int Kill(const Object* target, bool complete = false);
   static int Kill(std::string_view id, bool complete = false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -316,6 +319,152 @@ TEST_F(TweenPlayback, TweensMadeInUpdateMoveInTheSameFrame) {
   EXPECT_GT(starter->GetTransform()->Position().x, 0.0f);
   host.StepFrames(29);
   EXPECT_TRUE(starter->done);
+}
+
+// Two fresh tweens after a kill must each get a slot of their own and play at their own pace.
+void ExpectFreshTweensPlayAtTheirOwnPace(HeadlessHost& host) {
+  Transform* a = SceneObject::Create("a")->GetTransform();
+  Transform* b = SceneObject::Create("b")->GetTransform();
+  Tween first = Tweens::MoveX(a, 1.0f, 1.0f).SetEase(Ease::Linear);
+  Tween second = Tweens::MoveX(b, 1.0f, 1.0f).SetEase(Ease::Linear);
+  EXPECT_FALSE(first == second);
+  host.StepFrames(30);
+  EXPECT_NEAR(a->Position().x, 0.5f, 1e-4f) << "the first new tween plays";
+  EXPECT_NEAR(b->Position().x, 0.5f, 1e-4f) << "the second new tween plays once per frame";
+  EXPECT_EQ(Tweens::ActiveCount(), 2);
+  host.StepFrames(31);
+  EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST(TweenPool, AKilledTweenReturnsItsSlotExactlyOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessHost&)> kill;  // called one frame after the tween started
+  };
+  float value = 0.0f;
+  const auto makeFloat = [&value] {
+    return Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
+  };
+  const Case cases[] = {
+      {"Kill between frames",
+       [&](HeadlessHost& host) {
+         Tween t = makeFloat();
+         host.StepFrames(1);
+         t.Kill();
+       }},
+      {"Complete with auto-kill",
+       [&](HeadlessHost& host) {
+         Tween t = makeFloat();
+         host.StepFrames(1);
+         t.Complete();
+       }},
+      {"Kill by target",
+       [&](HeadlessHost& host) {
+         Transform* moved = SceneObject::Create("moved")->GetTransform();
+         Tweens::MoveX(moved, 1.0f, 1.0f);
+         host.StepFrames(1);
+         Tweens::Kill(moved);
+       }},
+      {"a sequence and its items",
+       [&](HeadlessHost& host) {
+         Sequence s = Tweens::NewSequence();
+         s.Append(makeFloat()).Append(makeFloat());
+         host.StepFrames(1);
+         s.Kill();
+       }},
+      {"an authored tween destroyed with its scene",
+       [&](HeadlessHost& host) {
+         SceneManager& scenes = host.GetWorld().Scenes();
+         scenes.RegisterScene("Meadow", [](Scene) {
+           auto* bounce = SceneObject::Create("bee")->AddComponent<TweenAnimation>();
+           bounce->animationType = TweenAnimationType::UniformScale;
+           bounce->endValueFloat = 2.0f;
+         });
+         scenes.RegisterScene("Empty", [](Scene) {});
+         scenes.LoadScene("Meadow");
+         host.StepFrames(2);
+         ASSERT_EQ(Tweens::ActiveCount(), 1);
+         scenes.LoadScene("Empty");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    c.kill(host);
+    host.StepFrames(1);
+    ASSERT_EQ(Tweens::ActiveCount(), 0);
+    ExpectFreshTweensPlayAtTheirOwnPace(host);
+  }
+}
+
+TEST_F(TweenPlayback, ALifetimeTargetLeavesTheTweenedTransformInPlace) {
+  class Keeper : public Component {};
+  SceneObject* owner = SceneObject::Create("owner");
+  Component* keeper = owner->AddComponent<Keeper>();
+  Tween move = Tweens::MoveX(object, 1.0f, 1.0f).SetEase(Ease::Linear).SetTarget(keeper);
+  EXPECT_EQ(move.Target(), keeper);
+  host.StepFrames(30);
+  EXPECT_NEAR(X(), 0.5f, 1e-4f) << "still moves its transform";
+  EXPECT_TRUE(Tweens::IsTweening(keeper));
+
+  Object::Destroy(keeper);
+  host.StepFrames(2);
+  EXPECT_FALSE(move.IsActive()) << "dies with its lifetime target";
+
+  // Without a target of its own the tween goes back to its transform.
+  Tween again = Tweens::MoveX(object, 0.0f, 1.0f).SetTarget(owner).SetTarget(nullptr);
+  EXPECT_EQ(again.Target(), object);
+  host.StepFrames(1);
+  EXPECT_LT(X(), 0.5f);
+  EXPECT_EQ(Tweens::Kill(object), 1);
+
+  // The transform still bounds a tween that lives by another object.
+  Transform* doomed = SceneObject::Create("doomed")->GetTransform();
+  Tween orphan = Tweens::MoveX(doomed, 1.0f, 1.0f).SetTarget(owner);
+  Object::Destroy(doomed->GetSceneObject());
+  host.StepFrames(2);
+  EXPECT_FALSE(orphan.IsActive());
+}
+
+TEST_F(TweenPlayback, ASceneObjectAndItsTransformAreOneTarget) {
+  SceneObject* sceneObject = object->GetSceneObject();
+  Transform* bystander = SceneObject::Create("bystander")->GetTransform();
+  struct Case {
+    const char* name;
+    bool byObject;  // ask by the scene object of a move, else by the transform of a tween targeting the object
+    std::function<bool(const Object*)> call;
+    bool active;  // the tween afterwards
+    bool playing;
+  };
+  const Case cases[] = {
+      {"kill", true, [](const Object* t) { return Tweens::Kill(t) == 1; }, false, false},
+      {"kill", false, [](const Object* t) { return Tweens::Kill(t) == 1; }, false, false},
+      {"complete", true, [](const Object* t) { return Tweens::Complete(t) == 1; }, false, false},
+      {"pause", true, [](const Object* t) { return Tweens::Pause(t) == 1; }, true, false},
+      {"pause", false, [](const Object* t) { return Tweens::Pause(t) == 1; }, true, false},
+      {"rewind", true, [](const Object* t) { return Tweens::Rewind(t) == 1; }, true, false},
+      {"restart", true, [](const Object* t) { return Tweens::Restart(t) == 1; }, true, true},
+      {"is tweening", true, [](const Object* t) { return Tweens::IsTweening(t, true); }, true, true},
+      {"is tweening", false, [](const Object* t) { return Tweens::IsTweening(t); }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.byObject ? " by object" : " by transform"));
+    Tweens::KillAll();
+    object->SetPosition(Vector3::Zero());
+    Tween tween = Tweens::MoveX(object, 1.0f, 1.0f);
+    if (!c.byObject) tween.SetTarget(sceneObject);
+    Tween other = Tweens::MoveX(bystander, 1.0f, 1.0f);
+    host.StepFrames(6);
+    EXPECT_TRUE(c.call(c.byObject ? static_cast<const Object*>(sceneObject) : object));
+    EXPECT_EQ(tween.IsActive(), c.active);
+    EXPECT_EQ(tween.IsPlaying(), c.playing);
+    EXPECT_TRUE(other.IsPlaying()) << "another object's tween is left alone";
+  }
+  Tweens::KillAll();
+  Tween paused = Tweens::MoveX(object, 1.0f, 1.0f);
+  paused.Pause();
+  EXPECT_EQ(Tweens::Play(sceneObject), 1);
+  EXPECT_TRUE(paused.IsPlaying());
 }
 
 }  // namespace
