@@ -43,6 +43,12 @@ std::string PlayerUsage() {
          "  --language NAME    the device's system language, e.g. English, ChineseSimplified (default English)\n"
          "  --platform NAME    Android (default) or IPhonePlayer\n"
          "  --api-level N      the Android API level (default 30)\n"
+         "  --shader-level N   the graphics shader level (default 50)\n"
+         "  --processor-count N  processor cores (default 8)\n"
+         "  --processor-frequency MHZ  processor frequency in MHz (default 2000)\n"
+         "  --system-memory MB the system memory in MB (default 4096)\n"
+         "  --quality-level N  the quality level in use at start, 0 iOSDefault, 1 AndroidLowest, 2 AndroidLow,\n"
+         "                     3 AndroidHigh (default 3)\n"
          "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
          "                     (http:// or https://), e.g. a local data service\n"
@@ -59,7 +65,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
   PlayerOptions options;
   options.dataDir = DefaultDataDir();
   using Setter = std::function<bool(const std::string&)>;
-  const std::map<std::string, Setter> setters = {
+  std::map<std::string, Setter> setters = {
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
       {"--seconds", [&](const std::string& v) { return ParseDouble(v, options.seconds) && options.seconds >= 0; }},
       {"--fps", [&](const std::string& v) { return ParseDouble(v, options.fps) && options.fps > 0 && options.fps <= 10000; }},
@@ -87,6 +93,19 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
          return ParseUnsigned(v, level) && level > 0 && level < 100;
        }},
   };
+  // Device facts: whole numbers, handed to the world as the settings of the same name.
+  for (const char* name : {"shader-level", "processor-count", "processor-frequency", "system-memory"}) {
+    setters.emplace(std::string("--") + name, [&options, name](const std::string& v) {
+      uint32_t number = 0;
+      options.device[name] = v;
+      return ParseUnsigned(v, number) && number > 0 && number <= 1000000;
+    });
+  }
+  setters.emplace("--quality-level", [&options](const std::string& v) {
+    uint32_t level = 0;
+    options.device["quality-level"] = v;
+    return ParseUnsigned(v, level) && level < 4;
+  });
   // Switches that take no value.
   const std::map<std::string, std::function<void()>> flags = {
       {"--dev-log", [&] { options.device["dev-log"] = "true"; }},

@@ -18,7 +18,8 @@ struct PlayerOptions {
   // A timed input session (see engine/testing/InputScript.h); empty = no input.
   std::string script;
   // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
-  // "dev-log", "data-url").
+  // "dev-log", "data-url", "shader-level", "processor-count", "processor-frequency", "system-memory",
+  // "quality-level").
   std::map<std::string, std::string> device;
 };
 

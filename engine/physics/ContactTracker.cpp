@@ -49,9 +49,11 @@ bool Touching(const Entry& a, const Entry& b, bool wantContacts, std::vector<Con
   return !contacts.empty();
 }
 
-Vector3 BodyVelocity(const Collider* c) {
+Vector3 BodyVelocity(const Collider* c, const ContactTracker::Velocities& impact) {
   const Rigidbody* body = c->AttachedRigidbody();
-  return body ? body->velocity : Vector3::Zero();
+  if (!body) return Vector3::Zero();
+  auto it = impact.find(body);
+  return it == impact.end() ? body->velocity : it->second;
 }
 
 // The collider's object, then its rigid body's object when that is another one.
@@ -65,7 +67,7 @@ std::vector<ObjectHandle> Receivers(const Collider* c) {
 
 }  // namespace
 
-void ContactTracker::Update(const std::vector<Collider*>& colliders) {
+void ContactTracker::Update(const std::vector<Collider*>& colliders, const Velocities& impactVelocities) {
   std::vector<Entry> entries;
   entries.reserve(colliders.size());
   for (Collider* c : colliders) {
@@ -89,6 +91,7 @@ void ContactTracker::Update(const std::vector<Collider*>& colliders) {
       if (first.object == second.object) continue;
       if (first.body && first.body == second.body) continue;
       const bool trigger = first.collider->isTrigger || second.collider->isTrigger;
+      if (trigger && !first.body && !second.body) continue;
       if (!trigger && !Dynamic(first.body) && !Dynamic(second.body)) continue;
       const bool firstIsA = first.collider->PhysicsOrder() < second.collider->PhysicsOrder();
       const Entry& a = firstIsA ? first : second;
@@ -100,6 +103,8 @@ void ContactTracker::Update(const std::vector<Collider*>& colliders) {
       pair.handleA = a.collider->Handle();
       pair.handleB = b.collider->Handle();
       pair.trigger = trigger;
+      pair.velocityA = BodyVelocity(a.collider, impactVelocities);
+      pair.velocityB = BodyVelocity(b.collider, impactVelocities);
       found.emplace(Key{a.collider->PhysicsOrder(), b.collider->PhysicsOrder()}, std::move(pair));
     }
   }
@@ -109,7 +114,12 @@ void ContactTracker::Update(const std::vector<Collider*>& colliders) {
   for (auto& [key, old] : pairs_) {
     auto it = found.find(key);
     if (it == found.end() || it->second.trigger != old.trigger) {
-      if (old.entered) exits.push_back(old);
+      if (!old.entered) continue;
+      if (Alive(old)) {
+        old.velocityA = BodyVelocity(old.a, impactVelocities);
+        old.velocityB = BodyVelocity(old.b, impactVelocities);
+      }
+      exits.push_back(old);
       continue;
     }
     it->second.entered = old.entered;
@@ -166,7 +176,7 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, bool sideA) {
   if (!pair.trigger) {
     record.collider = other;
     record.rigidbody = other->AttachedRigidbody();
-    record.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+    record.relativeVelocity = sideA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
     if (phase != Phase::Exit) {
       record.contacts = pair.contacts;
       if (!sideA) {

@@ -2,25 +2,32 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/ContactPoint.h"
 
 namespace engine {
 
 class Collider;
+class Rigidbody;
 
 // The pairs of colliders in contact, recomputed at each physics step, and the enter / stay /
 // exit callbacks on the components of both objects.
 //
-// A pair is a trigger pair when either collider is a trigger; triggers need no rigid body, so
-// objects moved only through their transform raise them too. Two solid colliders form a
-// collision pair only when at least one has a non-kinematic rigid body. Colliders of the same
-// object or the same rigid body never pair.
+// A pair is a trigger pair when either collider is a trigger. Every pair needs a rigid body on
+// at least one side: a trigger pair any body (a kinematic one moved through its transform
+// counts), a collision pair a non-kinematic one. Two colliders without bodies never pair, so
+// static scenery under a static trigger raises nothing. Colliders of the same object or the
+// same rigid body never pair.
 class ContactTracker {
  public:
-  void Update(const std::vector<Collider*>& colliders);
+  // Bodies' velocities as they were before the contact step pushed them apart (the speed of
+  // the impact, which a collision record reports); a body missing there reads its velocity.
+  using Velocities = std::unordered_map<const Rigidbody*, Vector3>;
+  void Update(const std::vector<Collider*>& colliders, const Velocities& impactVelocities = {});
   // Ends every pair of a collider that leaves the physics world, raising the exits now.
   void Remove(Collider* collider);
   size_t PairCount() const { return pairs_.size(); }
@@ -38,6 +45,7 @@ class ContactTracker {
     bool trigger = false;
     bool entered = false;
     std::vector<ContactPoint> contacts;  // seen from a
+    Vector3 velocityA, velocityB;        // of the bodies of a and b at this step
   };
   enum class Phase { Enter, Stay, Exit };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactSolver.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -40,7 +41,10 @@ void PhysicsService::Step(float dt) {
     if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) continue;
     world_->Guard(body, "physics step", [&] { body->Integrate(dt, gravity); });
   }
-  contacts_.Update(colliders_);
+  ContactTracker::Velocities impact;
+  for (const Rigidbody* body : bodies_) impact[body] = body->velocity;
+  ContactSolver::Resolve(bodies_, colliders_);
+  contacts_.Update(colliders_, impact);
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Collider;
 class Rigidbody;
 
 // The physics world of a run: its colliders and bodies, the query settings and the fixed step
-// (registered as a Physics frame hook): bodies are integrated, then contacts recomputed.
+// (registered as a Physics frame hook): bodies are integrated, dynamic bodies pushed out of the
+// static and kinematic colliders they sank into, then contacts recomputed.
 class PhysicsService : public WorldService {
  public:
   PhysicsService();

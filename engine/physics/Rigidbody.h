@@ -28,7 +28,8 @@ enum RigidbodyConstraints : int {
 };
 
 // A body moved by the physics step: gravity, forces, torque and drag are integrated at each
-// fixed step and written to the transform. Nothing resolves contacts. Kinematic bodies move
+// fixed step and written to the transform. The physics step then keeps dynamic bodies out of
+// static and kinematic colliders (see ContactSolver); dynamic bodies pass through each other. Kinematic bodies move
 // only through MovePosition / MoveRotation (or their transform).
 //
 // Sleeping: a body whose motion stays below sleepThreshold (mass-normalised kinetic energy)

@@ -65,6 +65,8 @@ class Application {
   static std::string temporaryCachePath();
   static RuntimePlatform platform();
   static bool isEditor() { return false; }
+  // A run is always playing: there is no editor to stop it.
+  static bool isPlaying() { return true; }
   static bool isMobilePlatform();
   static std::string productName();
   static std::string version();

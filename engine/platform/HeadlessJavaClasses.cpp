@@ -121,7 +121,43 @@ void InstallActivity(AndroidBridge& bridge) {
       });
 }
 
+// What the maker's stand-ins were asked, kept with the run.
+struct StandInLedger : WorldService {
+  std::vector<HeadlessJavaClasses::StandInCall> calls;
+};
+
+void Note(const char* className, const char* method, const JavaCall& call) {
+  World::Current().Service<StandInLedger>().calls.push_back({className, method, call.Args()});
+}
+
+void InstallSensorsData(AndroidBridge& bridge) {
+  constexpr const char* kName = HeadlessJavaClasses::kSensorsDataClass;
+  JavaClassDefinition& type = bridge.DefineClass(kName);
+  for (const char* method : {"Initialize", "Track", "TrackWithProperties", "StartTimeTrackingEvent",
+                             "StopTimeTrackingEvent", "StopTimeTrackingEventWithProperties", "Login",
+                             "LoginWithProperties", "SetProfile", "Logout"}) {
+    type.StaticMethod(method, [method](JavaCall& call) -> JavaReply {
+      Note(kName, method, call);
+      return JavaValue();
+    });
+  }
+}
+
+void InstallAppReview(AndroidBridge& bridge) {
+  constexpr const char* kName = HeadlessJavaClasses::kAppReviewClass;
+  bridge.DefineClass(kName).StaticMethod("TryOpenAppPageInStore", [](JavaCall& call) -> JavaReply {
+    Note(kName, "TryOpenAppPageInStore", call);
+    return World::Current().Setting("app-store") != "none";
+  });
+}
+
 }  // namespace
+
+const std::vector<HeadlessJavaClasses::StandInCall>& HeadlessJavaClasses::StandInCalls() {
+  return World::Current().Service<StandInLedger>().calls;
+}
+
+void HeadlessJavaClasses::ClearStandInCalls() { World::Current().Service<StandInLedger>().calls.clear(); }
 
 std::string HeadlessJavaClasses::LocaleOf(SystemLanguage language) {
   return kLocales[static_cast<std::size_t>(language)];
@@ -131,6 +167,8 @@ void HeadlessJavaClasses::Install(AndroidBridge& bridge) {
   InstallLocale(bridge);
   InstallBuildVersion(bridge);
   InstallActivity(bridge);
+  InstallSensorsData(bridge);
+  InstallAppReview(bridge);
 }
 
 }  // namespace engine

@@ -109,6 +109,12 @@ void QZBase::InitializeTestMode() {
   QZBaseDataFetcherUrlManager::SetTierSource([] { return TestMode::QZBaseTestMode::Instance().TierType(); });
   // Reports the stored state once, so the console and logging are set before anything launches.
   testMode.Initialize();
+  // Test mode outlives a destroyed root and reports only at its first initialisation, so a root
+  // made again asks for the state itself: every root hears it once. The first root can be made
+  // from inside that first initialisation (which reads the configuration through the root); it
+  // hears the report when the initialisation ends.
+  const bool reportedBefore = engine::World::Current().Service<Instances>().testModeHeard;
+  if (!testModeReported && reportedBefore) HandleOnTestModeToggled(testMode.IsEnabled());
 }
 
 void QZBase::CreateModuleRegistry() {
@@ -200,6 +206,8 @@ void QZBase::HandleOnModuleOnScreen(const std::string& key, bool isOnScreen) {
 }
 
 void QZBase::HandleOnTestModeToggled(bool isEnabled) {
+  testModeReported = true;
+  engine::World::Current().Service<Instances>().testModeHeard = true;
   if (isEnabled) {
     QZConsole::Toggle(true);
     LogMessage("Test mode is enabled.");

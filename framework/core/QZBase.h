@@ -59,6 +59,8 @@ class QZBase : public engine::Component {
   struct Instances : engine::WorldService {
     engine::Ref<QZBase> instance;
     bool creating = false;
+    // Some root of this run has heard test mode's state: test mode has reported and will not again.
+    bool testModeHeard = false;
   };
 
   void Initialize();
@@ -88,6 +90,8 @@ class QZBase : public engine::Component {
   std::unique_ptr<QZBaseModuleProxyManager> moduleProxyManager;
   std::string dataFetcherJSON;
   bool relayingOnScreen = false;
+  // This root has heard test mode's state.
+  bool testModeReported = false;
 };
 
 }  // namespace QZ::Base

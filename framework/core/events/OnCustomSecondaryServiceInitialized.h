@@ -4,12 +4,12 @@
 #include "framework/core/QZBaseEventBase.h"
 
 namespace engine {
-class Component;
+class Button;
 }
 
 namespace QZ::Base::EventAggregator {
 
 // A service adds its own, unwrapped button to the secondary list: service id, sort order and the button.
-class OnCustomSecondaryServiceInitialized : public QZBaseEventBase<std::string, int, engine::Component*> {};
+class OnCustomSecondaryServiceInitialized : public QZBaseEventBase<std::string, int, engine::Button*> {};
 
 }  // namespace QZ::Base::EventAggregator

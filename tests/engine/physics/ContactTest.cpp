@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsService.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/HeadlessHost.h"
@@ -91,6 +92,14 @@ class Contacts : public ::testing::Test {
     ball->AddComponent<SphereCollider>();
     return ball;
   }
+  // Moves through its transform, so it carries a kinematic body: triggers pair only with a body.
+  static SceneObject* MovingBall(Vector3 at) {
+    SceneObject* ball = Ball(at);
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    return ball;
+  }
   std::vector<std::string> Frame() {
     g_events.clear();
     host.StepFrames(1);
@@ -100,9 +109,9 @@ class Contacts : public ::testing::Test {
 
 using Events = std::vector<std::string>;
 
-TEST_F(Contacts, TriggerEnterStayExitAlongAScriptedTransformMove) {
+TEST_F(Contacts, TriggerEnterStayExitAlongAKinematicBodysTransformMove) {
   SceneObject* zone = Zone();
-  SceneObject* ball = Ball({-3, 0, 0});
+  SceneObject* ball = MovingBall({-3, 0, 0});
   Listen(zone, "zone");
   Listen(ball, "ball");
   struct Step {
@@ -127,7 +136,7 @@ TEST_F(Contacts, TriggerEnterStayExitAlongAScriptedTransformMove) {
 
 TEST_F(Contacts, EveryComponentOfBothObjectsHearsTheCallback) {
   SceneObject* zone = Zone();
-  SceneObject* ball = Ball({0, 0, 0});
+  SceneObject* ball = MovingBall({0, 0, 0});
   Listen(zone, "zone1");
   zone->AddComponent<KinematicPath>();  // a component without contact callbacks
   Listen(zone, "zone2");
@@ -149,7 +158,7 @@ TEST_F(Contacts, EndingAColliderRaisesTheExit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SceneObject* zone = Zone();
-    SceneObject* ball = Ball({0, 0, 0});
+    SceneObject* ball = MovingBall({0, 0, 0});
     const ObjectHandle ballHandle = ball->Handle();
     Listen(zone, "zone");
     Frame();
@@ -175,7 +184,7 @@ TEST_F(Contacts, EndingAColliderRaisesTheExit) {
 
 TEST_F(Contacts, ReenabledColliderEntersAgain) {
   SceneObject* zone = Zone();
-  SceneObject* ball = Ball({0, 0, 0});
+  SceneObject* ball = MovingBall({0, 0, 0});
   Listen(zone, "zone");
   Frame();
   zone->GetComponent<BoxCollider>()->SetEnabled(false);
@@ -246,12 +255,17 @@ TEST_F(Contacts, CollisionRecordsDescribeTheContactFromEachSide) {
   const Collision& b = ballSide->lastCollision;
   EXPECT_EQ(b.collider, floor->GetComponent<BoxCollider>());
   EXPECT_EQ(b.rigidbody, nullptr);
+  // The speed of the impact, though the contact step has stopped the ball since.
   EXPECT_TRUE(Near(b.relativeVelocity, {0, 1, 0}));
+  EXPECT_TRUE(Near(body->velocity, {0, 0, 0}));
   ASSERT_EQ(b.ContactCount(), 1);
   EXPECT_TRUE(Near(b.GetContact(0).normal, {0, 1, 0}));
-  // The ball's centre is at 0.88 after the step: 0.12 deep into the floor's top at 0.5.
-  EXPECT_NEAR(b.GetContact(0).separation, -0.12f, 1e-4f);
-  EXPECT_NEAR(b.GetContact(0).point.y, 0.5f - 0.06f, 1e-4f);
+  // The step moved the ball 0.12 deep into the floor's top at 0.5; the contact step pushed it back
+  // out, all but a sliver, so it keeps touching.
+  EXPECT_NEAR(ball->GetTransform()->Position().y, 1.0f, 1e-3f);
+  EXPECT_LT(b.GetContact(0).separation, 0.0f);
+  EXPECT_GT(b.GetContact(0).separation, -1e-3f);
+  EXPECT_NEAR(b.GetContact(0).point.y, 0.5f, 1e-3f);
   EXPECT_EQ(b.GetContact(0).thisCollider, ball->GetComponent<SphereCollider>());
 
   const Collision& f = floorSide->lastCollision;
@@ -260,15 +274,41 @@ TEST_F(Contacts, CollisionRecordsDescribeTheContactFromEachSide) {
   EXPECT_TRUE(Near(f.relativeVelocity, {0, -1, 0}));
   EXPECT_TRUE(Near(f.GetContact(0).normal, {0, -1, 0}));
 
-  body->velocity = {0, 1, 0};
   EXPECT_EQ(Frame(), (Events{"floor CollisionStay ball", "ball CollisionStay floor"}));
-  Events exit;
-  for (int i = 0; i < 20 && exit.empty(); ++i) {
-    Events e = Frame();
-    if (!e.empty() && e[0].find("Exit") != std::string::npos) exit = e;
-  }
-  EXPECT_EQ(exit, (Events{"floor CollisionExit ball", "ball CollisionExit floor"}));
+  EXPECT_TRUE(Near(ballSide->lastCollision.relativeVelocity, {0, 0, 0}));
+  body->velocity = {0, 1, 0};
+  EXPECT_EQ(Frame(), (Events{"floor CollisionExit ball", "ball CollisionExit floor"}));
   EXPECT_EQ(ballSide->lastCollision.ContactCount(), 0);
+}
+
+TEST_F(Contacts, TriggersPairOnlyWhenOneSideHasABody) {
+  struct Case {
+    const char* name;
+    bool body;
+    bool kinematic;
+    bool raises;
+  } cases[] = {
+      {"static scenery under a static trigger", false, false, false},
+      {"kinematic body", true, true, true},
+      {"dynamic body", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject* zone = Zone();
+    Listen(zone, "zone");
+    SceneObject* table = SceneObject::Create("table");
+    table->AddComponent<BoxCollider>()->size = {4, 1, 4};
+    if (c.body) {
+      auto* body = table->AddComponent<Rigidbody>();
+      body->isKinematic = c.kinematic;
+      body->useGravity = false;
+    }
+    EXPECT_EQ(Frame(), c.raises ? Events{"zone TriggerEnter table"} : Events{});
+    EXPECT_EQ(Frame(), c.raises ? Events{"zone TriggerStay table"} : Events{});
+    EXPECT_EQ(world().Service<PhysicsService>().ContactPairCount(), c.raises ? 1u : 0u);
+    Object::DestroyImmediate(zone);
+    Object::DestroyImmediate(table);
+  }
 }
 
 TEST_F(Contacts, ChildColliderAlsoReportsToItsBodysObject) {
@@ -295,7 +335,7 @@ TEST_F(Contacts, CollidersOfOneObjectOrOneBodyNeverPair) {
 
 TEST_F(Contacts, DestroyingTheOtherSideInsideACallbackIsSafe) {
   SceneObject* zone = Zone();
-  SceneObject* ball = Ball({0, 0, 0});
+  SceneObject* ball = MovingBall({0, 0, 0});
   Listen(ball, "ball");
   ObjectHandle ballHandle = ball->Handle();
   Listen(zone, "zone")->onTriggerEnter = [ballHandle](Collider*) {
@@ -317,7 +357,7 @@ TEST_F(Contacts, MeshTriggerMeetsASphere) {
   collider->sharedMesh = mesh;
   collider->isTrigger = true;
   Listen(sheet, "sheet");
-  SceneObject* ball = Ball({0.5f, 0.5f, 0.6f});
+  SceneObject* ball = MovingBall({0.5f, 0.5f, 0.6f});
   EXPECT_EQ(Frame(), Events{});
   ball->GetTransform()->SetPosition({0.5f, 0.5f, 0.4f});
   EXPECT_EQ(Frame(), (Events{"sheet TriggerEnter ball"}));

@@ -1,4 +1,5 @@
 #include "engine/platform/AndroidBridge.h"
+#include "engine/platform/HeadlessJavaClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -68,9 +69,9 @@ TEST(AndroidBridge, SdkLevelComesFromTheApiLevelSetting) {
 TEST(AndroidBridge, AnUnknownClassIsLoggedAndTheCallerKeepsItsDefault) {
   HeadlessHost host;
   LogCapture log;
-  JavaClass helper("com.quazo.qzmycenter.AboutAppReviewHelper");
+  JavaClass helper("com.quazo.qzmycenter.StoreRatingHelper");
   EXPECT_FALSE(helper.Exists());
-  EXPECT_EQ(log.CountContaining("java.lang.ClassNotFoundException: com.quazo.qzmycenter.AboutAppReviewHelper"), 1);
+  EXPECT_EQ(log.CountContaining("java.lang.ClassNotFoundException: com.quazo.qzmycenter.StoreRatingHelper"), 1);
 
   JavaResult<bool> opened = helper.CallStatic<bool>("TryOpenAppPageInStore", "https://review", "com.quazo.farm");
   EXPECT_FALSE(opened.Ok());
@@ -129,6 +130,53 @@ TEST(AndroidBridge, WithoutAnAndroidIdSettingTheDeviceIdIsStablePerApplication) 
   EXPECT_EQ(deviceId().ValueOr(""), first);
   EXPECT_EQ(JavaClass("android.provider.Settings$Secure").CallStatic<std::string>("getString", JavaObject(), "x").Ok(),
             false);
+}
+
+TEST(AndroidBridge, TheMakersAnalyticsClassTakesEveryCallTheSinkMakesAndRecordsIt) {
+  HeadlessHost host;
+  LogCapture log;
+  JavaClass sensors(HeadlessJavaClasses::kSensorsDataClass);
+  EXPECT_TRUE(sensors.CallStatic("Initialize", "Farm", "Android", "https://sensors.example/sa", true));
+  EXPECT_TRUE(sensors.CallStatic("Track", "SessionEnd"));
+  EXPECT_TRUE(sensors.CallStatic("TrackWithProperties", "SessionEnd", "{\"Duration\":42}"));
+  EXPECT_TRUE(sensors.CallStatic("StartTimeTrackingEvent", "TestTimeEvent"));
+  EXPECT_TRUE(sensors.CallStatic("StopTimeTrackingEvent", "TestTimeEvent"));
+  EXPECT_TRUE(sensors.CallStatic("StopTimeTrackingEventWithProperties", "TestTimeEvent", "{}"));
+  EXPECT_TRUE(sensors.CallStatic("Login", "user-1"));
+  EXPECT_TRUE(sensors.CallStatic("LoginWithProperties", "user-1", "{}"));
+  EXPECT_TRUE(sensors.CallStatic("SetProfile", "{}"));
+  EXPECT_TRUE(sensors.CallStatic("Logout"));
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+  EXPECT_EQ(log.Count(LogType::Exception), 0);
+
+  const auto& calls = HeadlessJavaClasses::StandInCalls();
+  ASSERT_EQ(calls.size(), 10u);
+  EXPECT_EQ(calls[0].method, "Initialize");
+  EXPECT_EQ(calls[0].args.size(), 4u);
+  EXPECT_EQ(std::get<bool>(calls[0].args[3]), true);
+  EXPECT_EQ(calls[2].method, "TrackWithProperties");
+  EXPECT_EQ(std::get<std::string>(calls[2].args[1]), "{\"Duration\":42}");
+  EXPECT_EQ(calls[9].method, "Logout");
+  EXPECT_TRUE(calls[9].args.empty());
+  for (const auto& call : calls) EXPECT_EQ(call.className, HeadlessJavaClasses::kSensorsDataClass);
+}
+
+TEST(AndroidBridge, TheReviewHelperOpensTheStorePageUnlessTheDeviceHasNoStore) {
+  struct Case {
+    const char* store;
+    bool opened;
+  } cases[] = {{"", true}, {"none", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    HeadlessHost host(WithSettings({{"app-store", c.store}}));
+    LogCapture log;
+    JavaClass helper(HeadlessJavaClasses::kAppReviewClass);
+    EXPECT_EQ(helper.CallStatic<bool>("TryOpenAppPageInStore", "https://review", "com.quazo.farm").ValueOr(!c.opened),
+              c.opened);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    ASSERT_EQ(HeadlessJavaClasses::StandInCalls().size(), 1u);
+    EXPECT_EQ(std::get<std::string>(HeadlessJavaClasses::StandInCalls()[0].args[1]), "com.quazo.farm");
+  }
 }
 
 TEST(AndroidBridge, OtherPlatformsHaveNoJava) {

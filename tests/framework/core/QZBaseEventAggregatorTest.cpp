@@ -10,12 +10,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/events/OnAccountBindingQRCodeDataLoaded.h"
 #include "framework/core/events/OnAllServicesDisabled.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
 #include "framework/core/events/OnModuleOnScreenEvent.h"
 #include "framework/core/events/OnModuleScreenDeniedEvent.h"
 #include "framework/core/events/OnModuleScreenGrantedEvent.h"
+#include "framework/core/events/OnCustomSecondaryServiceInitialized.h"
+#include "framework/core/events/OnPrimaryServiceInitialized.h"
 #include "framework/core/events/OnSecondaryServiceInitialized.h"
 #include "framework/core/events/OnWebViewMessageReceived.h"
 #include "framework/core/events/OnGameSettingShouldEnable.h"
@@ -236,7 +240,7 @@ TEST_F(QZBaseEventAggregatorTest, EventsCarryTheirCatalogueArguments) {
   int clicked = 0;
   std::function<void()> click;
   QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
-      [&](const std::string&, int order, engine::Transform*, const std::function<void()>& action) {
+      [&](const std::string&, int order, engine::RectTransform*, const std::function<void()>& action) {
         if (order == 20) click = action;
       });
   QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Publish("QZGameSettings", 20, nullptr,
@@ -252,6 +256,36 @@ TEST_F(QZBaseEventAggregatorTest, EventsCarryTheirCatalogueArguments) {
       [&](QZGameSettingsProxySetting setting) { enabled = setting; });
   QZBaseEventAggregator::GetEvent<OnGameSettingShouldEnable>().Publish(QZGameSettingsProxySetting::Music);
   EXPECT_EQ(enabled, QZGameSettingsProxySetting::Music);
+}
+
+// The parent centre's registrations carry the UI types themselves: a button it can wire and a
+// rectangle it can re-parent, with nothing to cast.
+TEST(QZBaseEventAggregator, ServiceRegistrationsCarryButtonsAndRectangles) {
+  engine::HeadlessHost host;
+  engine::SceneObject* buttonObject = engine::SceneObject::Create("Big Placeholder 1");
+  buttonObject->UseTransform<engine::RectTransform>();
+  engine::Button* button = buttonObject->AddComponent<engine::Button>();
+  engine::SceneObject* content = engine::SceneObject::Create("Small Placeholder 1");
+  engine::RectTransform* rect = content->UseTransform<engine::RectTransform>();
+  rect->SetSizeDelta({120, 40});
+
+  std::vector<engine::Button*> buttons;
+  engine::Vector2 contentSize;
+  QZBaseEventAggregator::GetEvent<OnPrimaryServiceInitialized>().Subscribe(
+      [&](const std::string&, int, engine::Button* b) { buttons.push_back(b); });
+  QZBaseEventAggregator::GetEvent<OnCustomSecondaryServiceInitialized>().Subscribe(
+      [&](const std::string&, int, engine::Button* b) { buttons.push_back(b); });
+  QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
+      [&](const std::string&, int, engine::RectTransform* r, const std::function<void()>&) {
+        contentSize = r->SizeDelta();
+      });
+
+  QZBaseEventAggregator::GetEvent<OnPrimaryServiceInitialized>().Publish("Big Placeholder 1", 90, button);
+  QZBaseEventAggregator::GetEvent<OnCustomSecondaryServiceInitialized>().Publish("Custom", 95, button);
+  QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Publish("Small Placeholder 1", 91, rect, [] {});
+  EXPECT_EQ(buttons, (std::vector<engine::Button*>{button, button}));
+  EXPECT_EQ(contentSize.x, 120.0f);
+  EXPECT_EQ(contentSize.y, 40.0f);
 }
 
 }  // namespace

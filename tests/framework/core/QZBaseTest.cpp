@@ -12,9 +12,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/IQZGameSettingsProxy.h"
+#include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "framework/core/QZGameSettingsProxyManager.h"
 #include "framework/core/QZPromotionProxyManager.h"
+#include "framework/core/events/OnTestModeToggledEvent.h"
 #include "support/TempDir.h"
 
 using namespace QZ::Base;
@@ -167,6 +169,28 @@ TEST(QZBase, AfterTheRootIsDestroyedTheNextAccessBuildsANewOneAndReadsTheConfigu
   EXPECT_EQ(second->RuntimeCoreData().baseInformationData.version, "2");
   EXPECT_EQ(CountRoots(), 1);
   EXPECT_NE(Promotion::QZPromotionProxyManager::Instance(), nullptr);
+}
+
+TEST(QZBase, EveryRootHearsTestModesStateOnceAlsoWhenMadeAgain) {
+  engine::WorldConfig config;
+  config.settings["dev-log"] = "true";
+  engine::HeadlessHost host(config);
+  engine::LogCapture log;
+  std::vector<bool> toggled;
+  EventAggregator::QZBaseEventAggregator::GetEvent<EventAggregator::OnTestModeToggledEvent>().Subscribe(
+      [&](bool enabled) { toggled.push_back(enabled); });
+
+  engine::Ref<QZBase> first = QZBase::Instance();
+  EXPECT_EQ(toggled, std::vector<bool>{false});
+  EXPECT_EQ(log.CountContaining("Disabling test mode."), 1);
+  engine::Object::Destroy(first->GetSceneObject());
+  host.StepFrames(1);
+  ASSERT_FALSE(first);
+
+  QZBase::Instance();
+  QZBase::Instance();
+  EXPECT_EQ(toggled, (std::vector<bool>{false, false}));
+  EXPECT_EQ(log.CountContaining("Disabling test mode."), 2);
 }
 
 TEST(QZBase, InitialisationLogsThroughTheFacadeWithTheRootsTag) {
