@@ -70,8 +70,9 @@ TEST_F(ResourcesTest, UntypedLoadTellsTemplatesFromOtherAssetsAndMissingPaths) {
   ASSERT_TRUE(notes);
   EXPECT_EQ(notes->Text(), "hello");
   // A path already loaded as a type hands out that asset.
-  auto sheet = resources().Load<Texture2D>("Icons/Sheet");
-  EXPECT_EQ(resources().LoadAny("Icons/Sheet").asset, sheet);
+  auto face = resources().Load<Sprite>("Icons/Face");
+  ASSERT_TRUE(face);
+  EXPECT_EQ(resources().LoadAny("Icons/Face").asset, face);
 }
 
 TEST_F(ResourcesTest, UnloadingUnusedAssetsKeepsEveryAssetInUse) {

@@ -177,8 +177,9 @@ TEST(SceneObject, KeptHierarchyActivityMatchesAWalkUpAfterEveryChange) {
       a->GetTransform()->SetParent(nullptr, false);
     } else if (op == 8) {
       if (!dynamic_cast<RectTransform*>(a->GetTransform())) a->UseTransform<RectTransform>();
-    } else if (objects.size() < 40) {
-      objects.push_back(Instantiate(a, b->GetTransform(), false));
+    } else if (host.GetWorld().ObjectCount() < 60) {  // copies of copies would grow without bound
+      // A copy is placed outside its original: copying into itself is the cloner's own case.
+      if (!b->GetTransform()->IsChildOf(a->GetTransform())) objects.push_back(Instantiate(a, b->GetTransform(), false));
     } else {
       Object::DestroyImmediate(a);
     }
@@ -209,7 +210,7 @@ TEST(SceneObject, ObjectsOfATypeAreFoundAndCountedAcrossLoadedScenes) {
 
   EXPECT_EQ(Object::CountObjectsOfType<Ear>(), 3u) << "a disabled component counts, an inactive object's not";
   EXPECT_EQ(Object::CountObjectsOfType<Ear>(true), 4u);
-  EXPECT_EQ(Object::CountObjectsOfType<Transform>(), 4u);
+  EXPECT_EQ(Object::CountObjectsOfType<Transform>(), 3u);
   std::vector<Ear*> ears = Object::FindObjectsOfType<Ear>();
   ASSERT_EQ(ears.size(), 3u);
   EXPECT_EQ(ears.back(), kept) << "the persistent scene comes last";

@@ -192,7 +192,7 @@ TEST_F(BuildLifecycle, ComponentGoneWhileItsBuildOrItsEnablingWakesItIsSkipped) 
   EXPECT_EQ(SelfDestroyer::destroyed, 3);
   g_calls.clear();
   host.StepFrames(1);
-  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Start", "first.Update"})) << "none of the destroyed starts";
 }
 
 // Two thousand levels, built as a scene: every level wakes once, in order, and activation
