@@ -1,5 +1,5 @@
-// Building a scene as one deep chain of objects against the same count side by side
-// (goal: both linear in the object count, so the deep build tracks the flat one).
+// Building a scene as one deep chain of objects, with the same count side by side as a
+// reference (goal: the deep build linear in its objects, close to the flat one).
 #include <benchmark/benchmark.h>
 
 #include <string>
