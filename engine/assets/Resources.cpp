@@ -109,10 +109,74 @@ void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset, const
   if (!asset) return;
   if (asset->Name().empty()) asset->SetName(std::filesystem::path(path).filename().string());
   asset->SetResourcePath(path);
+  added_.insert({path, type.name});
   cache_[{path, type.name}] = std::move(asset);
 }
 
-void Resources::Unload() { cache_.clear(); }
+void Resources::Unload() {
+  cache_.clear();
+  added_.clear();
+}
+
+void Resources::UnloadAsset(const std::shared_ptr<Asset>& asset) {
+  if (!asset) return;
+  std::erase_if(cache_, [&](const auto& entry) {
+    if (entry.second != asset) return false;
+    added_.erase(entry.first);
+    return true;
+  });
+}
+
+size_t Resources::UnloadUnusedAssets() {
+  size_t unloaded = 0;
+  // Dropping a sprite can free the texture it held, so sweep until nothing more goes.
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.use_count() == 1 && !added_.contains(it->first)) {
+        it = cache_.erase(it);
+        ++unloaded;
+        dropped = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  return unloaded;
+}
+
+std::shared_ptr<Asset> Resources::CachedAt(const std::string& path) const {
+  auto it = cache_.lower_bound({path, std::string()});
+  return it != cache_.end() && it->first.first == path ? it->second : nullptr;
+}
+
+ResourceKind Resources::KindOf(const std::string& path) const {
+  if (templates_.contains(path)) return ResourceKind::Template;
+  if (CachedAt(path)) return ResourceKind::Asset;
+  auto file = FindFile(path);
+  if (!file) return ResourceKind::None;
+  if (file->extension != ".json") return ResourceKind::Asset;
+  Json json = Json::parse(file->bytes, nullptr, false);
+  return json.is_object() && json.contains("template") ? ResourceKind::Template : ResourceKind::Asset;
+}
+
+AnyResource Resources::LoadAny(const std::string& path) {
+  AnyResource resource;
+  switch (KindOf(path)) {
+    case ResourceKind::None:
+      Log::Warning("Resource not found: " + path);
+      break;
+    case ResourceKind::Template:
+      resource.prototype = LoadTemplate(path);
+      break;
+    case ResourceKind::Asset:
+      // Already loaded as some type: that one, as the engine hands out the asset it has.
+      resource.asset = CachedAt(path);
+      if (!resource.asset) resource.asset = Load(path, TextAsset::StaticAssetType());
+      break;
+  }
+  return resource;
+}
 
 std::shared_ptr<TextAsset> Resources::LoadJsonText(const std::string& path) {
   auto file = FindFile(path, {".json"});

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ namespace engine {
 
 class World;
 class SceneObject;
+
+// What a resource path holds, judged by its file alone.
+enum class ResourceKind { None, Template, Asset };
+
+// A resource loaded without naming its type: a template's prototype, or else the file as a text asset.
+struct AnyResource {
+  SceneObject* prototype = nullptr;
+  std::shared_ptr<Asset> asset;
+  bool IsTemplate() const { return prototype != nullptr; }
+  explicit operator bool() const { return prototype != nullptr || asset != nullptr; }
+};
 
 // The world's resources by path under assets/resources (e.g. "Goods/BreadVisualizer"),
 // with an optional overlay folder whose files replace shipped ones of the same path.
@@ -43,18 +55,30 @@ class Resources {
   template <class R>
   std::shared_ptr<R> LoadData(const std::string& path);
 
-  // Puts an asset at a path for this world (tests and generated content).
+  // A JSON file wrapping its object in "template" is a template; any other file is an asset.
+  ResourceKind KindOf(const std::string& path) const;
+  // Loads whatever the path holds; empty (and a warning) when nothing is there.
+  AnyResource LoadAny(const std::string& path);
+
+  // Puts an asset at a path for this world (tests and generated content); kept until Unload.
   void Add(const std::string& path, std::shared_ptr<Asset> asset, const AssetType& type);
   void Unload();
+  // Forgets one loaded asset, so the next load reads its file again; holders keep their copy.
+  void UnloadAsset(const std::shared_ptr<Asset>& asset);
+  // Forgets every loaded asset that nothing outside the cache holds; returns how many went.
+  size_t UnloadUnusedAssets();
+  size_t LoadedAssetCount() const { return cache_.size(); }
 
  private:
   std::shared_ptr<TextAsset> LoadJsonText(const std::string& path);
+  std::shared_ptr<Asset> CachedAt(const std::string& path) const;
 
   World& world_;
   std::filesystem::path root_;
   std::filesystem::path overlay_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache_;
   std::map<std::string, SceneObject*> templates_;
+  std::set<std::pair<std::string, std::string>> added_;  // generated content has no file to reload from
 };
 
 template <class R>

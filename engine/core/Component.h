@@ -94,6 +94,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool inStartQueue_ = false;
+  size_t behaviourSlot_ = static_cast<size_t>(-1);  // index in the world's update list, if listed
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +15,7 @@ struct ObjectHandle {
 };
 
 class TypeInfo;
+class Component;
 
 // Base of everything a Ref can point at: scene objects, components and data assets.
 class Object {
@@ -40,6 +43,16 @@ class Object {
   // Resolves a handle; null when the object is gone.
   static Object* Resolve(ObjectHandle handle);
 
+  // Live components of type T in the loaded scenes (the persistent one last), in hierarchy
+  // order; those on inactive objects only with `includeInactive`. Templates are in no scene,
+  // and a component marked for destruction counts as gone.
+  template <class T>
+  static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  template <class T>
+  static T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  static size_t CountObjectsOfType(bool includeInactive = false);
+
  protected:
   std::string name_;
 
@@ -48,6 +61,40 @@ class Object {
   friend class SceneObject;
   ObjectHandle handle_;
   bool destroying_ = false;
+
+  // Calls `visit` on every live component of the loaded scenes until it answers false.
+  static void VisitSceneComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context);
 };
+
+template <class T>
+std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> found;
+  VisitSceneComponents(includeInactive, [](Component* c, void* context) {
+    if (auto* typed = dynamic_cast<T*>(c)) static_cast<std::vector<T*>*>(context)->push_back(typed);
+    return true;
+  }, &found);
+  return found;
+}
+
+template <class T>
+T* Object::FindObjectOfType(bool includeInactive) {
+  T* found = nullptr;
+  VisitSceneComponents(includeInactive, [](Component* c, void* context) {
+    auto* typed = dynamic_cast<T*>(c);
+    if (typed) *static_cast<T**>(context) = typed;
+    return typed == nullptr;
+  }, &found);
+  return found;
+}
+
+template <class T>
+size_t Object::CountObjectsOfType(bool includeInactive) {
+  size_t count = 0;
+  VisitSceneComponents(includeInactive, [](Component* c, void* context) {
+    if (dynamic_cast<T*>(c)) ++*static_cast<size_t*>(context);
+    return true;
+  }, &count);
+  return count;
+}
 
 }  // namespace engine

@@ -39,11 +39,11 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
   return object;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+bool SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.release();
   raw->owner_ = this;
   components_.push_back(raw);
-  world_.OnComponentAttached(raw);
+  return world_.OnComponentAttached(raw);
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
@@ -53,11 +53,11 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
   if (!component) return nullptr;
   created.release();
   if (auto* transform = dynamic_cast<Transform*>(component)) {
+    const ObjectHandle handle = transform->Handle();
     ReplaceTransform(std::unique_ptr<Transform>(transform));
-    return transform;
+    return Object::Resolve(handle) ? transform : nullptr;
   }
-  Attach(std::unique_ptr<Component>(component));
-  return component;
+  return Attach(std::unique_ptr<Component>(component)) ? component : nullptr;
 }
 
 void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
@@ -116,11 +116,12 @@ SceneObject* SceneObject::ChildAt(size_t index) const {
   return child ? child->GetSceneObject() : nullptr;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->Parent()) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void SceneObject::RefreshActivity() {
+  const SceneObject* parent = Parent();
+  const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  for (Transform* child : transform_->children_) child->GetSceneObject()->RefreshActivity();
 }
 
 void SceneObject::SetActive(bool active) {
@@ -129,6 +130,7 @@ void SceneObject::SetActive(bool active) {
   const bool parentActive = !parent || parent->ActiveInHierarchy();
   if (!active && parentActive) world_.OnObjectDeactivated(this);
   activeSelf_ = active;
+  RefreshActivity();
   if (active && parentActive) world_.OnObjectActivated(this);
 }
 
@@ -191,7 +193,7 @@ namespace {
 
 // Searches the loaded scenes' roots in order (persistent scene last).
 template <class F>
-SceneObject* FindInScenes(F&& match) {
+SceneObject* FindInScenes(F&& match, bool includeInactive = false) {
   World& world = World::Current();
   SceneManager& scenes = world.Scenes();
   std::vector<int> handles;
@@ -200,7 +202,7 @@ SceneObject* FindInScenes(F&& match) {
   for (int handle : handles) {
     for (SceneObject* root : world.RootsOf(handle)) {
       SceneObject* found = nullptr;
-      root->VisitSubtree(false, [&](SceneObject* o) {
+      root->VisitSubtree(includeInactive, [&](SceneObject* o) {
         if (match(o)) found = o;
         return found == nullptr;
       });
@@ -211,6 +213,22 @@ SceneObject* FindInScenes(F&& match) {
 }
 
 }  // namespace
+
+void Object::VisitSceneComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context) {
+  bool going = true;
+  FindInScenes(
+      [&](SceneObject* o) {
+        for (Component* c : o->Components()) {
+          if (c->IsDestroying() || o->IsDestroying()) continue;
+          if (!visit(c, context)) {
+            going = false;
+            break;
+          }
+        }
+        return !going;
+      },
+      includeInactive);
+}
 
 SceneObject* SceneObject::Find(std::string_view name) {
   if (name.find('/') == std::string_view::npos) {

@@ -31,15 +31,16 @@ class SceneObject final : public Object {
 
   Transform* GetTransform() const { return transform_; }
 
+  // Null when the component is already gone again (it destroyed itself or its object in Awake or OnEnable).
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
-    return raw;
+    return Attach(std::move(component)) ? raw : nullptr;
   }
-  // Adds a component created by its type's factory; null if the type cannot be created.
+  // Adds a component created by its type's factory; null if the type cannot be created
+  // or the component is already gone again.
   Component* AddComponent(const TypeInfo& type);
   // Replaces the transform with a derived kind (e.g. a UI rectangle), keeping the local pose.
   template <class T>
@@ -110,7 +111,8 @@ class SceneObject final : public Object {
   SceneObject* ChildAt(size_t index) const;
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date on every activation and reparent, so asking is free.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   int Layer() const { return layer_; }
@@ -145,7 +147,10 @@ class SceneObject final : public Object {
   friend class Transform;
   friend class Component;
   SceneObject(World& world, std::string name);
-  void Attach(std::unique_ptr<Component> component);
+  // False when the component did not survive its own Awake or OnEnable.
+  bool Attach(std::unique_ptr<Component> component);
+  // Recomputes the cached hierarchy activity from the parent's, down the subtree as far as it changes.
+  void RefreshActivity();
   void ReplaceTransform(std::unique_ptr<Transform> transform);
   void RemoveComponent(Component* component);
   int DeliverMessage(std::string_view method, const MessageArg& arg);
@@ -154,6 +159,8 @@ class SceneObject final : public Object {
   Transform* transform_ = nullptr;
   std::vector<Component*> components_;  // owned; [0] is the transform
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool inBuild_ = false;  // created inside the running build bracket, which awakens it at its end
   int layer_ = 0;
   std::string tag_ = "Untagged";
   int scene_ = 0;

@@ -128,15 +128,17 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
-  if (parent && (parent == this || parent->IsChildOf(this))) {
+  // A transform without children has no descendant to climb into; deep chains are built that way.
+  if (parent && (parent == this || (!children_.empty() && parent->IsChildOf(this)))) {
     Log::Error("Cannot make '" + Name() + "' a child of itself or of its own descendant");
     return;
   }
   SceneObject* object = GetSceneObject();
   const bool wasActive = object->ActiveInHierarchy();
-  const Vector3 worldPosition = Position();
-  const Quaternion worldRotation = Rotation();
-  const Vector3 worldScale = LossyScale();
+  // The world pose walks every ancestor; only a reparent that keeps it needs it.
+  const Vector3 worldPosition = worldPositionStays ? Position() : Vector3();
+  const Quaternion worldRotation = worldPositionStays ? Rotation() : Quaternion::Identity();
+  const Vector3 worldScale = worldPositionStays ? LossyScale() : Vector3();
 
   DetachFromParent();
   parent_ = parent;
@@ -150,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     object->world_.RootsOf(object->scene_).push_back(object);
   }
+  object->RefreshActivity();
 
   if (worldPositionStays) {
     localPosition_ = parent ? parent->WorldToLocalMatrix().MultiplyPoint3x4(worldPosition) : worldPosition;

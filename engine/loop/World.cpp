@@ -275,7 +275,21 @@ void World::RemovePacingCheck(int token) {
 void World::CompactBehaviours() {
   if (!behavioursDirty_) return;
   std::erase(behaviours_, nullptr);
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
   behavioursDirty_ = false;
+}
+
+void World::ListBehaviour(Component* c) {
+  c->behaviourSlot_ = behaviours_.size();
+  behaviours_.push_back(c);
+}
+
+// Each listed component knows its slot, so taking a whole scene down is linear in it.
+void World::UnlistBehaviour(Component* c) {
+  if (c->behaviourSlot_ >= behaviours_.size() || behaviours_[c->behaviourSlot_] != c) return;
+  behaviours_[c->behaviourSlot_] = nullptr;
+  c->behaviourSlot_ = static_cast<size_t>(-1);
+  behavioursDirty_ = true;
 }
 
 // ---- application events ----
@@ -283,14 +297,17 @@ void World::CompactBehaviours() {
 void World::SetPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
-  for (Component* c : std::vector<Component*>(behaviours_)) {
+  // By slot, not over a copy: a handler may destroy another component, whose slot then reads null.
+  for (size_t i = 0, count = behaviours_.size(); i < count; ++i) {
+    Component* c = behaviours_[i];
     if (c && c->started_) Guard(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
   }
   OnPause.Raise(paused);
 }
 
 void World::SetFocused(bool focused) {
-  for (Component* c : std::vector<Component*>(behaviours_)) {
+  for (size_t i = 0, count = behaviours_.size(); i < count; ++i) {
+    Component* c = behaviours_[i];
     if (c && c->started_) Guard(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
   }
   OnFocusChanged.Raise(focused);
@@ -299,7 +316,8 @@ void World::SetFocused(bool focused) {
 void World::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  for (Component* c : std::vector<Component*>(behaviours_)) {
+  for (size_t i = 0, count = behaviours_.size(); i < count; ++i) {
+    Component* c = behaviours_[i];
     if (c && c->awoken_) Guard(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   }
   OnQuitting.Raise();
@@ -314,7 +332,10 @@ SceneObject* World::CreateObject(std::string name, int scene) {
   object->scene_ = scene;
   roots_[scene].push_back(object);
   ++objectCount_;
-  if (buildDepth_ > 0) built_.push_back(object);
+  if (buildDepth_ > 0) {
+    object->inBuild_ = true;
+    built_.push_back(object->Handle());
+  }
   return object;
 }
 
@@ -323,31 +344,61 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
   if (buildDepth_ == 0) return;
   if (--buildDepth_ > 0) return;
-  std::vector<ObjectHandle> built;
-  for (SceneObject* o : built_) built.push_back(o->Handle());
+  // An object whose parent was built here too wakes with that parent's subtree; waking
+  // every built object's own subtree again would cost depth times over on deep trees.
+  std::vector<ObjectHandle> wake;
+  std::vector<SceneObject*> built;
+  for (ObjectHandle h : built_) {
+    Object* object = Object::Resolve(h);
+    auto* sceneObject = dynamic_cast<SceneObject*>(object);
+    if (!sceneObject) {
+      if (object) wake.push_back(h);
+      continue;
+    }
+    built.push_back(sceneObject);
+    const SceneObject* parent = sceneObject->Parent();
+    if (!parent || !parent->inBuild_) wake.push_back(h);
+  }
+  for (SceneObject* o : built) o->inBuild_ = false;
   built_.clear();
-  for (ObjectHandle h : built) {
-    auto* object = static_cast<SceneObject*>(Object::Resolve(h));
-    if (object) Awaken(object);
+  for (ObjectHandle h : wake) {
+    Object* object = Object::Resolve(h);
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+      Awaken(sceneObject);
+    } else if (auto* component = dynamic_cast<Component*>(object); component && !component->awoken_) {
+      WakeAttached(component);
+    }
   }
 }
 
-void World::OnComponentAttached(Component* component) {
-  if (buildDepth_ > 0) return;  // the build awakens everything at its end
+bool World::OnComponentAttached(Component* component) {
+  if (buildDepth_ == 0) return WakeAttached(component);
+  // An object made in this build wakes whole at its end; one from outside (a persistent
+  // manager, say) would never be walked, so its new component waits in the list itself.
+  if (!component->owner_->inBuild_) built_.push_back(component->Handle());
+  return true;
+}
+
+// Awake, OnEnable and a place in the start queue for one component, as it is added.
+bool World::WakeAttached(Component* component) {
+  // Awake or OnEnable may destroy the component or its object: only the handle is safe after them.
+  const ObjectHandle handle = component->Handle();
   SceneObject* owner = component->owner_;
-  if (!owner->ActiveInHierarchy() || scenes_->IsPrototypeScene(owner->scene_)) return;
+  if (!owner->ActiveInHierarchy() || scenes_->IsPrototypeScene(owner->scene_)) return true;
   component->awoken_ = true;
-  if (component->IsBehaviour()) behaviours_.push_back(component);
+  if (component->IsBehaviour()) ListBehaviour(component);
   Guard(component, "Awake", [component] { component->Awake(); });
-  if (!Object::Resolve(component->Handle())) return;
+  if (!Object::Resolve(handle)) return false;
   if (component->enabled_ && !component->enableCalled_ && component->owner_->ActiveInHierarchy()) {
     component->enableCalled_ = true;
     Guard(component, "OnEnable", [component] { component->OnEnable(); });
+    if (!Object::Resolve(handle)) return false;
   }
-  if (component->IsBehaviour() && !component->inStartQueue_) {
+  if (component->IsBehaviour() && !component->started_ && !component->inStartQueue_) {
     component->inStartQueue_ = true;
-    startQueue_.push_back(component->Handle());
+    startQueue_.push_back(handle);
   }
+  return true;
 }
 
 // Awake and OnEnable for the active part of a tree, parents first.
@@ -358,23 +409,26 @@ void World::Awaken(SceneObject* root) {
     order.push_back(o->Handle());
     return true;
   });
+  std::vector<ObjectHandle> components;
   for (ObjectHandle h : order) {
     auto* object = static_cast<SceneObject*>(Object::Resolve(h));
     if (!object || !object->ActiveInHierarchy()) continue;
-    std::vector<ObjectHandle> components;
+    components.clear();
     for (Component* c : object->components_) components.push_back(c->Handle());
     for (ObjectHandle ch : components) {
+      // A callback may have destroyed this component, a sibling or the object itself.
       auto* c = static_cast<Component*>(Object::Resolve(ch));
-      if (!c || !object->ActiveInHierarchy()) continue;
+      if (!c || !Object::Resolve(h) || !object->ActiveInHierarchy()) continue;
       if (!c->awoken_) {
         c->awoken_ = true;
-        if (c->IsBehaviour()) behaviours_.push_back(c);
+        if (c->IsBehaviour()) ListBehaviour(c);
         Guard(c, "Awake", [c] { c->Awake(); });
         if (!Object::Resolve(ch)) continue;
       }
       if (c->enabled_ && !c->enableCalled_ && object->ActiveInHierarchy()) {
         c->enableCalled_ = true;
         Guard(c, "OnEnable", [c] { c->OnEnable(); });
+        if (!Object::Resolve(ch)) continue;
       }
       if (c->IsBehaviour() && !c->started_ && !c->inStartQueue_) {
         c->inStartQueue_ = true;
@@ -414,10 +468,12 @@ void World::OnComponentEnabledChanged(Component* c) {
   if (!c->awoken_ || !c->owner_->ActiveInHierarchy()) return;
   if (c->enabled_ && !c->enableCalled_) {
     c->enableCalled_ = true;
+    const ObjectHandle handle = c->Handle();
     Guard(c, "OnEnable", [c] { c->OnEnable(); });
+    if (!Object::Resolve(handle)) return;
     if (c->IsBehaviour() && !c->started_ && !c->inStartQueue_) {
       c->inStartQueue_ = true;
-      startQueue_.push_back(c->Handle());
+      startQueue_.push_back(handle);
     }
   } else if (!c->enabled_ && c->enableCalled_) {
     c->enableCalled_ = false;
@@ -472,12 +528,7 @@ void World::DestroyComponent(Component* c) {
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
-  for (Component*& b : behaviours_) {
-    if (b == c) {
-      b = nullptr;
-      behavioursDirty_ = true;
-    }
-  }
+  UnlistBehaviour(c);
   c->owner_->RemoveComponent(c);
 }
 
@@ -502,14 +553,8 @@ void World::DestroyObjectTree(SceneObject* object) {
   for (Component* c : components) {
     if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
   }
-  for (Component*& b : behaviours_) {
-    if (b && b->owner_ == object) {
-      b = nullptr;
-      behavioursDirty_ = true;
-    }
-  }
+  for (Component* c : object->components_) UnlistBehaviour(c);
   object->transform_->DetachFromParent();
-  std::erase(built_, object);
   --objectCount_;
   delete object;
 }

@@ -127,7 +127,8 @@ class World {
   void BeginBuild();
   void EndBuild();
   bool Building() const { return buildDepth_ > 0; }
-  void OnComponentAttached(Component* component);
+  // False when the component destroyed itself (or its object) while waking.
+  bool OnComponentAttached(Component* component);
   void OnObjectActivated(SceneObject* object);
   void OnObjectDeactivated(SceneObject* object);
   void OnComponentEnabledChanged(Component* component);
@@ -150,8 +151,11 @@ class World {
   void DestroyObjectTree(SceneObject* object);
   void DestroyComponent(Component* component);
   void Awaken(SceneObject* root);
+  bool WakeAttached(Component* component);
   void DisableTree(SceneObject* root);
   void CompactBehaviours();
+  void ListBehaviour(Component* component);
+  void UnlistBehaviour(Component* component);
   void PaceToWallClock(double dt);
   void RunTimers();
 
@@ -177,7 +181,9 @@ class World {
   bool paused_ = false;
   bool quitRequested_ = false;
   int buildDepth_ = 0;
-  std::vector<SceneObject*> built_;
+  // What the running build bracket made or touched, in order: objects created in it and
+  // components added in it to objects from outside it. EndBuild wakes them.
+  std::vector<ObjectHandle> built_;
   size_t objectCount_ = 0;
   std::unordered_map<int, std::vector<SceneObject*>> roots_;
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessHost.h"
 
 using namespace engine;
@@ -133,6 +140,97 @@ TEST(Transform, DestroyingAParentDestroysItsChildrenAndRefsReadNone) {
   EXPECT_FALSE(child);
   EXPECT_FALSE(ear);
   EXPECT_THROW(ear->Plain(), DeadRefError);
+}
+
+bool ActiveByWalkingUp(const SceneObject* object) {
+  for (const SceneObject* o = object; o; o = o->Parent()) {
+    if (!o->ActiveSelf()) return false;
+  }
+  return true;
+}
+
+// The hierarchy activity is kept, not walked: after any mix of activations, reparents
+// (refused cycles included), transform swaps, copies and destroys it matches the walk.
+TEST(SceneObject, KeptHierarchyActivityMatchesAWalkUpAfterEveryChange) {
+  HeadlessHost host;
+  LogCapture log;  // refused cycles log an error
+  Random random(7);
+  std::vector<Ref<SceneObject>> objects;
+  for (int i = 0; i < 10; ++i) objects.push_back(SceneObject::Create("o" + std::to_string(i)));
+  auto pick = [&]() -> SceneObject* {
+    for (int tries = 0; tries < 20; ++tries) {
+      if (SceneObject* o = objects[static_cast<size_t>(random.Range(0, static_cast<int>(objects.size())))].Get()) return o;
+    }
+    return nullptr;
+  };
+  for (int step = 0; step < 400; ++step) {
+    SceneObject* a = pick();
+    SceneObject* b = pick();
+    if (!a || !b) break;
+    const int op = random.Range(0, 10);
+    SCOPED_TRACE("step " + std::to_string(step) + " op " + std::to_string(op));
+    if (op < 4) {
+      a->SetActive(!a->ActiveSelf());
+    } else if (op < 7) {
+      a->GetTransform()->SetParent(b->GetTransform(), op == 5);
+    } else if (op == 7) {
+      a->GetTransform()->SetParent(nullptr, false);
+    } else if (op == 8) {
+      if (!dynamic_cast<RectTransform*>(a->GetTransform())) a->UseTransform<RectTransform>();
+    } else if (host.GetWorld().ObjectCount() < 60) {  // copies of copies would grow without bound
+      // A copy is placed outside its original: copying into itself is the cloner's own case.
+      if (!b->GetTransform()->IsChildOf(a->GetTransform())) objects.push_back(Instantiate(a, b->GetTransform(), false));
+    } else {
+      Object::DestroyImmediate(a);
+    }
+    for (const Ref<SceneObject>& o : objects) {
+      if (!o) continue;
+      ASSERT_EQ(o->ActiveInHierarchy(), ActiveByWalkingUp(o.Get())) << o->Name();
+    }
+  }
+}
+
+TEST(SceneObject, ObjectsOfATypeAreFoundAndCountedAcrossLoadedScenes) {
+  HeadlessHost host;
+  World& world = host.GetWorld();
+  world.Scenes().RegisterScene("Level", [](Scene) {
+    SceneObject* root = SceneObject::Create("root");
+    root->AddComponent<Ear>();
+    SceneObject* hidden = SceneObject::Create("hidden", root->GetTransform());
+    hidden->AddComponent<Ear>();
+    hidden->SetActive(false);
+    SceneObject::Create("plain", root->GetTransform());
+  });
+  world.Scenes().LoadScene("Level");
+  SceneObject* keeper = SceneObject::Create("keeper");
+  auto* kept = keeper->AddComponent<Ear>();
+  world.DontDestroyOnLoad(keeper);
+  auto* disabled = SceneObject::Find("root")->AddComponent<Ear>();
+  disabled->SetEnabled(false);
+
+  EXPECT_EQ(Object::CountObjectsOfType<Ear>(), 3u) << "a disabled component counts, an inactive object's not";
+  EXPECT_EQ(Object::CountObjectsOfType<Ear>(true), 4u);
+  EXPECT_EQ(Object::CountObjectsOfType<Transform>(), 3u);
+  std::vector<Ear*> ears = Object::FindObjectsOfType<Ear>();
+  ASSERT_EQ(ears.size(), 3u);
+  EXPECT_EQ(ears.back(), kept) << "the persistent scene comes last";
+  EXPECT_EQ(Object::FindObjectOfType<Ear>()->GetSceneObject()->Name(), "root");
+
+  // Marked for destruction counts as gone at once; unloaded scenes hold nothing.
+  world.Scenes().RegisterScene("Empty", [](Scene) {});
+  size_t countWhileMarked = 0;
+  bool marked = false;
+  world.AddFrameHook(FramePhase::Tweens, 0, [&] {
+    if (marked) return;
+    marked = true;
+    Object::Destroy(kept);
+    countWhileMarked = Object::CountObjectsOfType<Ear>(true);
+  });
+  host.StepFrames(1);
+  EXPECT_EQ(countWhileMarked, 3u);
+  world.Scenes().LoadScene("Empty");
+  EXPECT_EQ(Object::CountObjectsOfType<Ear>(true), 0u);
+  EXPECT_EQ(Object::FindObjectOfType<Ear>(), nullptr);
 }
 
 }  // namespace
