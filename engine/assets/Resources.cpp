@@ -181,6 +181,7 @@ SceneObject* Resources::LoadTemplate(const std::string& path) {
   SceneObject* prototype = LoadTemplate(path, error);
   // A bad file has logged its own faults already.
   if (!prototype && !FindFile(path, {".json"})) Log::Warning("Template not found: " + path);
+  else if (!prototype && error.rfind("template cycle", 0) == 0) Log::Error(error);
   return prototype;
 }
 
@@ -194,9 +195,22 @@ SceneObject* Resources::LoadTemplate(const std::string& path, std::string& error
     error = "template '" + path + "' not found";
     return nullptr;
   }
+  // A template that contains itself, directly or through others, would be built without end.
+  if (auto it = std::find(loadingTemplates_.begin(), loadingTemplates_.end(), path); it != loadingTemplates_.end()) {
+    std::string chain;
+    for (; it != loadingTemplates_.end(); ++it) chain += *it + " -> ";
+    error = "template cycle " + chain + path;
+    return nullptr;
+  }
   ReadContext context(file->filePath);
-  Json json = Json::parse(file->bytes, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  Json json;
+  std::string where;
+  if (!ParseAuthoredJson(file->bytes, json, where)) {
+    context.Error("the template file is not valid JSON: " + where);
+    error = "template '" + path + "' cannot be loaded";
+    return nullptr;
+  }
+  if (!json.is_object()) {
     context.Error("the template file is not a JSON object");
     error = "template '" + path + "' cannot be loaded";
     return nullptr;

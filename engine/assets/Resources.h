@@ -41,7 +41,7 @@ class Resources {
 
   // The prototype of a template; Instantiate clones it. Null (and a warning) when missing or bad.
   SceneObject* LoadTemplate(const std::string& path);
-  // The same without logging a missing file: `error` says what went wrong.
+  // The same without logging a missing file or a cycle: `error` says what went wrong.
   // Faults inside the template's own file are still logged with that file.
   SceneObject* LoadTemplate(const std::string& path, std::string& error);
   // True while a template is being built (its own nested templates included).
@@ -89,10 +89,11 @@ template <class R>
 std::shared_ptr<R> Resources::LoadData(const std::string& path) {
   auto text = LoadJsonText(path);
   if (!text) return nullptr;
-  Json json = Json::parse(text->Text(), nullptr, false);
+  Json json;
+  std::string where;
   ReadContext context(path);
-  if (json.is_discarded()) {
-    context.Error("the file is not valid JSON");
+  if (!ParseAuthoredJson(text->Text(), json, where)) {
+    context.Error("the file is not valid JSON: " + where);
     return nullptr;
   }
   auto record = std::make_shared<R>();

@@ -240,4 +240,77 @@ TEST_F(ResourceRefs, ReferencesMadeInCodeResolveOnFirstUse) {
   EXPECT_FALSE(DataRef<RefSound>());
 }
 
+TEST_F(ResourceRefs, TemplateThatContainsItselfIsAnErrorNamingTheChain) {
+  assets.Write("resources/Self.json", R"({"template":{"name":"S","children":[{"template":"Self"}]}})");
+  assets.Write("resources/Loop/A.json", R"({"template": {"name": "A", "children": [{"template": "Loop/B"}]}})");
+  assets.Write("resources/Loop/B.json", R"({"template": {"name": "B", "children": [{"name": "Leaf"},
+      {"template": "Loop/A"}]}})");
+  assets.Write("scenes/Loops.json", R"({"objects": [{"name": "One", "template": "Self"}, {"template": "Loop/A"}]})");
+  Start();
+  LogCapture log;
+  ASSERT_TRUE(host->GetWorld().Scenes().LoadScene("Loops"));
+  EXPECT_EQ(log.Count(LogType::Error), 2);
+  EXPECT_EQ(log.CountContaining("Self.json: /template/children/0/template: template cycle Self -> Self"), 1);
+  EXPECT_EQ(log.CountContaining("B.json: /template/children/1/template: template cycle Loop/A -> Loop/B -> Loop/A"), 1);
+  // Everything but the looping reference is built.
+  SceneObject* one = SceneObject::Find("One");
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->GetTransform()->ChildCount(), 0u);
+  SceneObject* leaf = SceneObject::Find("A/B/Leaf");
+  ASSERT_TRUE(leaf);
+  EXPECT_EQ(leaf->GetTransform()->Parent()->ChildCount(), 1u);
+}
+
+TEST_F(ResourceRefs, TemplateNamingOneThatContainsItIsNoCycle) {
+  // C only names D in a field; D contains a C. Neither is built inside itself.
+  assets.Write("resources/Loop/C.json", R"({"template": {"name": "C", "components": [
+      {"type": "RefHolder", "tile": "Loop/D"}]}})");
+  assets.Write("resources/Loop/D.json", R"({"template": {"name": "D", "children": [{"template": "Loop/C"}]}})");
+  Start();
+  LogCapture log;
+  SceneObject* c = Resources::Get().LoadTemplate("Loop/C");
+  ASSERT_TRUE(c);
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+  SceneObject* d = c->GetComponent<RefHolder>()->tile.Prototype();
+  ASSERT_TRUE(d);
+  ASSERT_EQ(d->GetTransform()->ChildCount(), 1u);
+  EXPECT_EQ(d->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<RefHolder>()->tile.Prototype(), d);
+}
+
+TEST_F(ResourceRefs, FileThatIsNotJsonGivesLineAndColumn) {
+  const char* broken = "{\"objects\": [\n  {\"name\": }\n]}";
+  assets.Write("scenes/Broken.json", broken);
+  assets.Write("resources/Misc/Broken.json", broken);
+  assets.Write("resources/Sounds/broken.json", broken);
+  Start();
+  LogCapture log;
+  host->GetWorld().Scenes().LoadScene("Broken");
+  EXPECT_EQ(log.CountContaining("Broken.json: /: the scene file is not valid JSON: line 2, column 12: "), 1);
+  log.Clear();
+  EXPECT_FALSE(Resources::Get().LoadTemplate("Misc/Broken"));
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  EXPECT_EQ(log.CountContaining("Misc/Broken.json: /: the template file is not valid JSON: line 2, column 12: "), 1);
+  log.Clear();
+  EXPECT_FALSE(DataRef<RefSound>("Sounds/broken"));
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  EXPECT_EQ(log.CountContaining("broken.json is not valid JSON: line 2, column 12: "), 1);
+
+  // The position counts bytes, wherever the line breaks fall.
+  struct Case {
+    const char* text;
+    const char* where;
+  };
+  const Case cases[] = {{"", "line 1, column 1: "},
+                        {"[1,\n2,\n\n  x]", "line 4, column 3: "},
+                        {"{\"a\": 1}\n{", "line 2, column 1: "},
+                        {"[\"unclosed", "line 1, column 11: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Json json;
+    std::string error;
+    EXPECT_FALSE(ParseAuthoredJson(c.text, json, error));
+    EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+  }
+}
+
 }  // namespace
