@@ -38,6 +38,8 @@ class TemplateRef {
 // A data asset named by resource path: a reflected record R read from
 // assets/resources/<path>.json, loaded once per world and path and shared by
 // every reference to it. One made from a path at run time loads on first use.
+// The world's resources own the record (records may name each other in a ring),
+// so a reference outliving its world loads the path again in the next one.
 template <class R>
 class DataRef {
  public:
@@ -49,8 +51,14 @@ class DataRef {
   std::string Name() const { return path_.substr(path_.find_last_of('/') + 1); }
   // The record, or null when the path is empty or the asset cannot be loaded (logged once).
   const R* Get() const {
-    if (!data_ && !path_.empty() && !failed_) Resolve();
-    return data_.get();
+    if (path_.empty() || failed_) return nullptr;
+    if (auto held = data_.lock()) return held.get();
+    std::string error;
+    if (!Load(error)) {
+      if (failed_) Log::Error(error);
+      return nullptr;
+    }
+    return data_.lock().get();
   }
   const R* operator->() const { return Get(); }
   const R& operator*() const { return *Get(); }
@@ -68,17 +76,14 @@ class DataRef {
       error = "no world to load data asset '" + path_ + "' in";
       return false;
     }
-    data_ = resources->template LoadDataAsset<R>(path_, error);
-    failed_ = !data_;
+    auto record = resources->template LoadDataAsset<R>(path_, error);
+    data_ = record;
+    failed_ = !record;
     return !failed_;
-  }
-  void Resolve() const {
-    std::string error;
-    if (!Load(error)) Log::Error(error);
   }
 
   std::string path_;
-  mutable std::shared_ptr<const R> data_;
+  mutable std::weak_ptr<const R> data_;
   mutable bool failed_ = false;
 };
 
@@ -100,7 +105,10 @@ struct FieldCodec<DataRef<R>> {
     }
     v.path_ = j.get<std::string>();
     std::string error;
-    if (!v.Load(error)) c.Error(error);
+    if (!v.Load(error)) {
+      v.failed_ = true;
+      c.Error(error);
+    }
   }
   static void Write(Json& out, const DataRef<R>& v) { out = v.Path().empty() ? Json(nullptr) : Json(v.Path()); }
   static void Copy(const DataRef<R>& source, DataRef<R>& target, CloneContext&) { target = source; }

@@ -149,6 +149,13 @@ TEST_F(ResourceRefs, ListOfDataAssetsLoadsOncePerPath) {
   EXPECT_EQ(holder->tuning->label, "easy");
   std::string error;
   EXPECT_EQ(Resources::Get().LoadDataAsset<RefSound>("Sounds/water", error).get(), water);
+
+  // The two sounds name each other; both still go with their world.
+  const ObjectHandle waterHandle = water->Handle();
+  const ObjectHandle laughHandle = holder->sounds[1]->Handle();
+  host.reset();
+  EXPECT_FALSE(Object::Resolve(waterHandle));
+  EXPECT_FALSE(Object::Resolve(laughHandle));
 }
 
 TEST_F(ResourceRefs, UnknownPathIsOneErrorWithFileAndJsonPath) {
