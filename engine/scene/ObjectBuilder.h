@@ -15,6 +15,8 @@ class Transform;
 // An object: {"name", "active", "layer", "tag", "position", "rotation", "scale",
 //             "template": "Resource/Path", "components": [{"type": "T", "enabled", fields...}],
 //             "children": [objects]}
+// A field of type TemplateRef or DataRef<R> is authored as a resource path ("Misc/Tile").
+// A template that contains itself, directly or through others, is an error naming the chain.
 class ObjectBuilder {
  public:
   static std::vector<SceneObject*> BuildAll(const Json& objects, ReadContext& context, Transform* parent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
@@ -229,9 +230,10 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     if (!text) {
       context.Error("the scene file cannot be read");
     } else {
-      Json json = Json::parse(text.value, nullptr, false);
-      if (json.is_discarded()) {
-        context.Error("the scene file is not valid JSON");
+      Json json;
+      std::string where;
+      if (!ParseAuthoredJson(text.value, json, where)) {
+        context.Error("the scene file is not valid JSON: " + where);
       } else {
         const Json* objects = &json;
         if (json.is_object()) {

@@ -58,6 +58,8 @@ struct NrbfParsedStream {
   std::vector<Layout> layouts;
   std::vector<Object> objects;
   std::unordered_map<std::int32_t, std::uint32_t> objectsById;
+  std::size_t length = 0;         // bytes up to and including the end record
+  std::size_t trailingBytes = 0;  // ignored bytes after it
 };
 
 }  // namespace engine

@@ -68,10 +68,10 @@ int PrimitiveSize(NrbfPrimitiveType type) {
 
 NrbfResult<NrbfParsedStream> NrbfParser::Parse() {
   if (!ParseHeader() || !ParseTopLevel()) return NrbfResult<NrbfParsedStream>::Failure(error_);
-  if (!in_.AtEnd()) {
-    Fail("data after the end of the stream", in_.Offset());
-    return NrbfResult<NrbfParsedStream>::Failure(error_);
-  }
+  // The class library's reader stops at the end record and never looks further, so
+  // files with bytes after it load there; they load here too.
+  stream_.length = in_.Offset();
+  stream_.trailingBytes = in_.Remaining();
   for (const auto& [id, offset] : references_) {
     if (!stream_.objectsById.contains(id)) {
       Fail("reference to object " + std::to_string(id) + ", which the stream does not define,", offset);

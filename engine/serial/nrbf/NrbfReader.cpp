@@ -1,5 +1,6 @@
 #include "engine/serial/nrbf/NrbfReader.h"
 
+#include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfGraphBuilder.h"
 #include "engine/serial/nrbf/NrbfParser.h"
 
@@ -18,7 +19,13 @@ constexpr std::size_t kBudgetAllowance = 64 * 1024;
 NrbfResult<std::shared_ptr<NrbfRecord>> NrbfReader::Read(std::span<const std::uint8_t> bytes) {
   auto parsed = NrbfParser(bytes).Parse();
   if (!parsed) return NrbfResult<std::shared_ptr<NrbfRecord>>::Failure(parsed.Error());
-  return NrbfGraphBuilder(parsed.Value(), kBudgetPerByte * bytes.size() + kBudgetAllowance).Build();
+  const NrbfParsedStream& stream = parsed.Value();
+  if (stream.trailingBytes > 0) {
+    Log::Warning("Binary object stream: " + std::to_string(stream.trailingBytes) +
+                 " bytes after the end of the stream at offset " + std::to_string(stream.length) + " are ignored");
+  }
+  // Only the stream itself earns memory; ignored bytes after it do not.
+  return NrbfGraphBuilder(stream, kBudgetPerByte * stream.length + kBudgetAllowance).Build();
 }
 
 NrbfResult<std::shared_ptr<NrbfRecord>> NrbfReader::Read(std::span<const std::uint8_t> bytes,

@@ -6,6 +6,7 @@
 
 #include "AllocationProbe.h"
 #include "StreamBytes.h"
+#include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfReader.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
@@ -274,13 +275,6 @@ std::vector<Case> HostileCases() {
          return s.End().Take();
        },
        "object graph nested deeper than 64"},
-      {"data after the end",
-       [] {
-         auto bytes = Golden();
-         bytes.push_back(0);
-         return bytes;
-       },
-       "data after the end of the stream at offset 646"},
       {"not a stream", [] { return std::vector<std::uint8_t>{0x05, 0x01, 0x00}; }, "not a binary object stream"},
       {"other format version",
        [] { return StreamBytes().Byte(0).Int32(1).Int32(-1).Int32(2).Int32(0).End().Take(); },
@@ -335,5 +329,36 @@ TEST(NrbfHostileInput, TruncatedAtEveryOffset) {
       most = std::max(most, outcome.allocated);
     }
     EXPECT_GT(most, 0u) << "the probe counts";
+  }
+}
+
+// Bytes after the end record are ignored with one warning, as the class
+// library's reader ignores them; they earn the graph no extra memory.
+TEST(NrbfHostileInput, StrayBytesAfterTheEndAreIgnored) {
+  const std::vector<std::vector<std::uint8_t>> tails = {{0}, {0x0B}, std::vector<std::uint8_t>(5000, 0xAB)};
+  for (const auto& valid : {Golden(), Rich()}) {
+    const auto clean = NrbfReader::Read(valid);
+    ASSERT_TRUE(clean) << clean.Error();
+    for (const auto& tail : tails) {
+      SCOPED_TRACE(tail.size());
+      auto bytes = valid;
+      bytes.insert(bytes.end(), tail.begin(), tail.end());
+      LogCapture log;
+      const auto read = NrbfReader::Read(bytes);
+      ASSERT_TRUE(read) << read.Error();
+      EXPECT_EQ(NrbfWriter().Write(*read.Value()).Value(), NrbfWriter().Write(*clean.Value()).Value());
+      EXPECT_EQ(log.Count(LogType::Warning), 1);
+      EXPECT_EQ(log.CountContaining(std::to_string(tail.size()) + " bytes after the end of the stream at offset " +
+                                    std::to_string(valid.size())),
+                1);
+    }
+  }
+  for (const Case& c : HostileCases()) {
+    if (std::string_view(c.name) != "wide metadata reused by many tiny records") continue;
+    auto bytes = c.bytes();
+    bytes.resize(bytes.size() * 64, 0);
+    const Outcome outcome = ReadProbed(bytes);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find(c.error), std::string::npos) << outcome.error;
   }
 }
