@@ -18,19 +18,23 @@ using namespace engine;
 
 namespace {
 
-// Image files list the top row first.
-std::vector<uint8_t> Png(int width, int height, int channels, const std::vector<uint8_t>& topFirst) {
+// Image files list the top row first. `format` is the file's layout.
+std::vector<uint8_t> PngOf(int width, int height, png_uint_32 format, const std::vector<uint8_t>& topFirst) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
-  image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  image.format = format;
   png_alloc_size_t size = 0;
   png_image_write_to_memory(&image, nullptr, &size, 0, topFirst.data(), 0, nullptr);
   std::vector<uint8_t> out(size);
   EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, topFirst.data(), 0, nullptr));
   out.resize(size);
   return out;
+}
+
+std::vector<uint8_t> Png(int width, int height, int channels, const std::vector<uint8_t>& topFirst) {
+  return PngOf(width, height, channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB, topFirst);
 }
 
 std::vector<uint8_t> Jpeg(int width, int height, const std::vector<uint8_t>& rgbTopFirst) {
@@ -87,6 +91,30 @@ TEST_F(TextureTest, DecodesPngAsRgba32WithTheBottomRowFirstAndUploadsIt) {
   EXPECT_EQ(Color32(texture.GetPixel(1, 1)), Color32(0, 255, 0, 255));
   const auto raw = texture.GetRawTextureData();
   EXPECT_EQ(texture.GpuBytes(), std::vector<uint8_t>(raw.begin(), raw.end()));
+}
+
+TEST_F(TextureTest, PngsOfEveryLayoutComeOutAsRgba32) {
+  struct Case {
+    const char* name;
+    png_uint_32 format;
+    std::vector<uint8_t> topFirst;
+  };
+  // One row: black then white, the white one half transparent where the file has alpha.
+  const Case cases[] = {
+      {"grey", PNG_FORMAT_GRAY, {0, 255}},
+      {"grey with alpha", PNG_FORMAT_GA, {0, 255, 255, 128}},
+      {"RGB", PNG_FORMAT_RGB, {0, 0, 0, 255, 255, 255}},
+      {"BGRA", PNG_FORMAT_BGRA, {0, 0, 0, 255, 255, 255, 255, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture2D texture(1, 1, TextureFormat::RGB24);
+    ASSERT_TRUE(texture.LoadImage(PngOf(2, 1, c.format, c.topFirst)));
+    EXPECT_EQ(texture.Format(), TextureFormat::RGBA32);
+    const bool alpha = (c.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    EXPECT_EQ(Color32(texture.GetPixel(0, 0)), Color32(0, 0, 0, 255));
+    EXPECT_EQ(Color32(texture.GetPixel(1, 0)), Color32(255, 255, 255, alpha ? 128 : 255));
+  }
 }
 
 TEST_F(TextureTest, DecodesJpegAsRgb24) {
