@@ -70,7 +70,11 @@ void SettingsStore::Load() {
     if (!text) {
       problem = text.error;
     } else if (JsonParseResult parsed = ParseJson(text.value); !parsed) {
-      problem = parsed.error;
+      // The parser's own message may quote the file, and settings can hold a child's name.
+      problem = "not valid JSON";
+      if (parsed.line > 0) {
+        problem += " at line " + std::to_string(parsed.line) + ", column " + std::to_string(parsed.column);
+      }
     } else if (!parsed.value.is_object()) {
       problem = "unexpected content";
     } else {

@@ -136,6 +136,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
       "\x01\x02garbage\xff",                            // not JSON at all
       "[1, 2, 3]",                                      // JSON, but not a settings document
       R"({"k": {"type": "float", "value": 1e400}})",    // a number no double holds
+      R"({"child": {"type": "string", "value": "Ann Smith}})",  // a text never closed
       R"({"count": )" + std::string(100000, '[') + std::string(100000, ']') + "}",  // nested past any use
   };
   for (const auto& text : damaged) {
@@ -150,6 +151,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
     ASSERT_EQ(log.Count(LogType::Error), 1);
     EXPECT_TRUE(log.Contains("settings.json"));
     EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_FALSE(log.Contains("Ann Smith")) << "a setting may be personal and never reaches the log";
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_EQ(Files::ReadAllText(Corrupt()).value, text);
 
