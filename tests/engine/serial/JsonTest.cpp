@@ -102,7 +102,9 @@ TEST(Json, DocumentsNestedTooDeepAreRefusedWithTheirPosition) {
     SCOPED_TRACE(c.name);
     const auto result = ParseJson(c.text);
     EXPECT_EQ(result.ok, c.ok) << result.error;
-    if (result) EXPECT_EQ(ParseJson(DumpCompact(result.value)).value, result.value);
+    if (result) {
+      EXPECT_EQ(ParseJson(DumpCompact(result.value)).value, result.value);
+    }
   }
 }
 
