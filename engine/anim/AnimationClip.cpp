@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationClip.h"
+#include "engine/serial/Json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& json, ReadCon
 
 const AssetType& AnimationClip::StaticAssetType() {
   static const AssetType type{"AnimationClip", {".json"}, [](const ResourceFile& file, std::string& error) {
-                                Json json = Json::parse(file.bytes, nullptr, false);
+                                Json json = ParseJsonOrDiscarded(file.bytes);
                                 if (json.is_discarded()) {
                                   error = "the animation clip is not valid JSON";
                                   return std::shared_ptr<Asset>();

@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/ReadContext.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {
@@ -284,7 +285,7 @@ void AnimatorController::CheckReferences(ReadContext& context) {
 
 const AssetType& AnimatorController::StaticAssetType() {
   static const AssetType type{"AnimatorController", {".json"}, [](const ResourceFile& file, std::string& error) {
-                                Json json = Json::parse(file.bytes, nullptr, false);
+                                Json json = ParseJsonOrDiscarded(file.bytes);
                                 if (json.is_discarded() || !json.is_object()) {
                                   error = "an animator controller must be a JSON object";
                                   return std::shared_ptr<Asset>();

@@ -1,4 +1,5 @@
 #include "engine/anim/PlayableAsset.h"
+#include "engine/serial/Json.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ std::shared_ptr<PlayableAsset> PlayableAsset::FromJson(const Json& json, ReadCon
 
 const AssetType& PlayableAsset::StaticAssetType() {
   static const AssetType type{"PlayableAsset", {".json"}, [](const ResourceFile& file, std::string& error) {
-                                Json json = Json::parse(file.bytes, nullptr, false);
+                                Json json = ParseJsonOrDiscarded(file.bytes);
                                 if (json.is_discarded() || !json.is_object()) {
                                   error = "a cutscene must be a JSON object";
                                   return std::shared_ptr<Asset>();

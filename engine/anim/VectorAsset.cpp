@@ -1,4 +1,5 @@
 #include "engine/anim/VectorAsset.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ std::shared_ptr<VectorAsset> VectorAsset::FromJson(const Json& json, ReadContext
 
 const AssetType& VectorAsset::StaticAssetType() {
   static const AssetType type{"VectorAsset", {".json"}, [](const ResourceFile& file, std::string& error) {
-                                Json json = Json::parse(file.bytes, nullptr, false);
+                                Json json = ParseJsonOrDiscarded(file.bytes);
                                 if (json.is_discarded() || !json.is_object()) {
                                   error = "a vector asset must be a JSON object";
                                   return std::shared_ptr<Asset>();

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/serial/Json.h"
 
 #include <cmath>
 #include <cstdint>
@@ -101,7 +102,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes, std::strin
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromJson(std::string_view text, std::string& error) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = ParseJsonOrDiscarded(text);
   if (json.is_discarded() || !json.is_object()) {
     error = "an audio clip description must be a JSON object";
     return nullptr;

@@ -21,11 +21,23 @@ CredentialsService& Service() { return World::Current().Service<CredentialsServi
 
 std::string SystemError() { return std::strerror(errno); }
 
+// Makes the rename itself durable.
+void SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // Written to a temporary file that is owner-only from its creation, flushed, then renamed
 // over the old one, so the secrets are never readable by others, not even for a moment.
+// The temporary file is always a new one: whatever has its name (a file left by a crash, or
+// a link planted to catch the secrets) is removed, and if something takes the name again
+// before the open, the write fails rather than follow it.
 bool WriteOwnerOnly(const std::filesystem::path& path, const std::string& text) {
   const std::filesystem::path temp = path.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
   if (fd < 0) {
     Log::Error("Cannot write credentials file \"" + path.string() + "\": " + SystemError());
     return false;
@@ -44,8 +56,10 @@ bool WriteOwnerOnly(const std::filesystem::path& path, const std::string& text) 
   if (!ok) {
     Log::Error("Cannot write credentials file \"" + path.string() + "\": " + (error.empty() ? SystemError() : error));
     ::unlink(temp.c_str());
+    return false;
   }
-  return ok;
+  SyncFolder(path.parent_path());
+  return true;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {
@@ -60,7 +61,7 @@ bool ReadOne(const Json& json, const char* key, T& out, ReadContext& context) {
 }
 
 std::shared_ptr<Asset> LoadMaterial(const ResourceFile& file, std::string& error) {
-  Json json = Json::parse(file.bytes, nullptr, false);
+  Json json = ParseJsonOrDiscarded(file.bytes);
   if (json.is_discarded() || !json.is_object()) {
     error = "a material file must be a JSON object";
     return nullptr;

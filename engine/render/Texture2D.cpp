@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include <stb_image.h>
-#include <stb_image_write.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
@@ -39,10 +41,112 @@ void CopyFlipped(const uint8_t* source, uint8_t* target, int width, int height, 
   }
 }
 
-void AppendBytes(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<uint8_t>*>(context);
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  out->insert(out->end(), bytes, bytes + size);
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // top row first
+};
+
+// PNGs of any layout come out as 8-bit RGBA.
+bool DecodePng(std::span<const uint8_t> bytes, Decoded& out, std::string& error) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    error = std::string("cannot read the image header (") + image.message + ")";
+    return false;
+  }
+  if (!ValidSize(static_cast<int>(std::min<png_uint_32>(image.width, INT_MAX)),
+                 static_cast<int>(std::min<png_uint_32>(image.height, INT_MAX)))) {
+    error = "the image size " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+            " is outside 1.." + std::to_string(Texture::kMaxSize);
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+    error = std::string("cannot decode the image (") + image.message + ")";
+    png_image_free(&image);
+    return false;
+  }
+  return true;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void JpegFail(j_common_ptr info) {
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  (*info->err->format_message)(info, errors->message);
+  std::longjmp(errors->jump, 1);
+}
+
+// A progressive file may hold any number of scans, each a pass over the whole image; real
+// encoders use about ten, so a flood of them is refused rather than decoded for minutes.
+constexpr int kMaxJpegScans = 500;
+
+void JpegProgress(j_common_ptr info) {
+  auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+  if (decompress->input_scan_number <= kMaxJpegScans) return;
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  std::snprintf(errors->message, sizeof errors->message, "more than %d scans", kMaxJpegScans);
+  std::longjmp(errors->jump, 1);
+}
+
+// The library warns about damaged data (a cut file, a bad Huffman code) and goes on with made-up
+// pixels; such a file is refused like any other bad one.
+void JpegMessage(j_common_ptr info, int level) {
+  if (level < 0) JpegFail(info);
+}
+
+// JPEGs come out as RGB. Nothing with a destructor lives in this frame: the library's errors
+// leave it by longjmp.
+bool DecodeJpeg(std::span<const uint8_t> bytes, Decoded& out, std::string& error) {
+  jpeg_decompress_struct info;
+  JpegErrors errors;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = JpegProgress;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = JpegFail;
+  errors.manager.emit_message = JpegMessage;
+  errors.message[0] = '\0';
+  if (setjmp(errors.jump)) {
+    jpeg_destroy_decompress(&info);
+    error = std::string("cannot decode the image (") + errors.message + ")";
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.progress = &progress;
+  jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  if (!ValidSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height))) {
+    std::snprintf(errors.message, sizeof errors.message, "%u x %u", info.image_width, info.image_height);
+    jpeg_destroy_decompress(&info);
+    error = std::string("the image size ") + errors.message + " is outside 1.." + std::to_string(Texture::kMaxSize);
+    return false;
+  }
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  if (info.output_components != 3) {
+    jpeg_destroy_decompress(&info);
+    error = "cannot decode the image (unexpected colour layout)";
+    return false;
+  }
+  out.width = static_cast<int>(info.output_width);
+  out.height = static_cast<int>(info.output_height);
+  out.pixels.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = out.pixels.data() + static_cast<size_t>(info.output_scanline) * static_cast<size_t>(out.width) * 3;
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
 }
 
 }  // namespace
@@ -223,31 +327,16 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     Log::Error("Texture2D.LoadImage: the data is not a PNG or JPEG image");
     return false;
   }
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-    Log::Error("Texture2D.LoadImage: the image file is too large");
-    return false;
-  }
-  const int length = static_cast<int>(bytes.size());
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-    Log::Error(std::string("Texture2D.LoadImage: cannot read the image header (") + stbi_failure_reason() + ")");
-    return false;
-  }
-  if (!ValidSize(width, height)) {
-    Log::Error("Texture2D.LoadImage: the image size " + SizeText(width, height) + " is outside 1.." +
-               std::to_string(kMaxSize));
+  // Decoded aside first, so a bad file leaves the texture as it was.
+  Decoded decoded;
+  std::string error;
+  if (!(kind == ImageKind::Png ? DecodePng(bytes, decoded, error) : DecodeJpeg(bytes, decoded, error))) {
+    Log::Error("Texture2D.LoadImage: " + error);
     return false;
   }
   const TextureFormat format = kind == ImageKind::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-  const int bpp = format == TextureFormat::RGB24 ? 3 : 4;
-  stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, bpp);
-  if (!decoded) {
-    Log::Error(std::string("Texture2D.LoadImage: cannot decode the image (") + stbi_failure_reason() + ")");
-    return false;
-  }
-  Allocate(width, height, format, nullptr);
-  CopyFlipped(decoded, cpu_.data(), width, height, bpp);
-  stbi_image_free(decoded);
+  Allocate(decoded.width, decoded.height, format, nullptr);
+  CopyFlipped(decoded.pixels.data(), cpu_.data(), decoded.width, decoded.height, Bpp());
   Apply();
   return true;
 }
@@ -257,10 +346,24 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   if (cpu_.empty()) return png;
   std::vector<uint8_t> topFirst(cpu_.size());
   CopyFlipped(cpu_.data(), topFirst.data(), Width(), Height(), Bpp());
-  if (!stbi_write_png_to_func(AppendBytes, &png, Width(), Height(), Bpp(), topFirst.data(), Width() * Bpp())) {
-    Log::Error("Texture2D.EncodeToPNG: encoding failed");
-    png.clear();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(Width());
+  image.height = static_cast<png_uint_32>(Height());
+  image.format = format_ == TextureFormat::RGB24 ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  // The first call measures, the second writes.
+  bool ok = png_image_write_to_memory(&image, nullptr, &size, 0, topFirst.data(), 0, nullptr) != 0;
+  if (ok) {
+    png.resize(size);
+    ok = png_image_write_to_memory(&image, png.data(), &size, 0, topFirst.data(), 0, nullptr) != 0;
   }
+  if (!ok) {
+    Log::Error(std::string("Texture2D.EncodeToPNG: encoding failed (") + image.message + ")");
+    png.clear();
+    return png;
+  }
+  png.resize(size);
   return png;
 }
 

@@ -34,6 +34,40 @@ void Locate(JsonParseResult& result, std::string_view text, std::size_t offset) 
   }
 }
 
+// Where the first array or object deeper than kMaxJsonDepth opens, or npos. Brackets inside
+// strings do not count; text that is not JSON may be miscounted, but then the parse fails anyway.
+std::size_t TooDeepAt(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string Position(const JsonParseResult& result) {
+  return "JSON parse error at line " + std::to_string(result.line) + ", column " + std::to_string(result.column) +
+         " (byte " + std::to_string(result.offset) + "): ";
+}
+
 const Json* Member(const Json& json, std::string_view key) {
   if (!json.is_object()) return nullptr;
   const auto it = json.find(std::string(key));
@@ -48,6 +82,11 @@ std::string Dump(const Json& json, int indent) {
 
 JsonParseResult ParseJson(std::string_view text) {
   JsonParseResult result;
+  if (const std::size_t deep = TooDeepAt(text); deep != std::string_view::npos) {
+    Locate(result, text, deep);
+    result.error = Position(result) + "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return result;
+  }
   try {
     result.value = Json::parse(text.begin(), text.end());
     result.ok = true;
@@ -55,13 +94,17 @@ JsonParseResult ParseJson(std::string_view text) {
   } catch (const nlohmann::json::parse_error& error) {
     // `byte` counts characters read, the faulty one included.
     Locate(result, text, error.byte == 0 ? 0 : error.byte - 1);
-    result.error = "JSON parse error at line " + std::to_string(result.line) + ", column " +
-                   std::to_string(result.column) + " (byte " + std::to_string(result.offset) + "): " + Reason(error);
+    result.error = Position(result) + Reason(error);
   } catch (const std::exception& error) {
     result.error = std::string("JSON parse error: ") + error.what();
   }
   result.value = Json();
   return result;
+}
+
+Json ParseJsonOrDiscarded(std::string_view text) {
+  JsonParseResult parsed = ParseJson(text);
+  return parsed ? std::move(parsed.value) : Json(Json::value_t::discarded);
 }
 
 std::string DumpCompact(const Json& json) { return Dump(json, -1); }

@@ -24,8 +24,16 @@ struct JsonParseResult {
   explicit operator bool() const { return ok; }
 };
 
-// Strict JSON (no comments, no trailing commas, nothing after the value).
+// Arrays and objects nested deeper than this are refused: writing such a tree back out
+// recurses once per level, and no document of ours comes near it.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
+// Strict JSON (no comments, no trailing commas, nothing after the value), at most
+// kMaxJsonDepth levels deep.
 JsonParseResult ParseJson(std::string_view text);
+// The same, for readers that only need to know whether it worked: a refused text gives a
+// discarded value (is_discarded()).
+Json ParseJsonOrDiscarded(std::string_view text);
 
 // Numbers are written the same whatever the C locale; invalid UTF-8 in
 // strings is written as U+FFFD rather than failing.

@@ -1,8 +1,13 @@
 #include "engine/storage/SettingsStore.h"
 
+#include <cmath>
+#include <exception>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/serial/Json.h"
+#include "engine/serial/Utf.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -13,6 +18,18 @@ using Json = nlohmann::ordered_json;
 constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
+// What a save that was killed midway leaves beside the file (see Files::WriteAllBytes).
+constexpr const char* kPartialWritePattern = ".settings.json.tmp-*";
+
+// A float entry must read back as a finite float.
+bool FitsFloat(const Json& value) {
+  if (!value.is_number()) return false;
+  const double v = value.get<double>();
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+
+// Keys may be anything a save wrote, so they are quoted only once made printable.
+std::string Printable(std::string_view text) { return Utf::ToUtf8(Utf::ToUtf16(text)); }
 
 bool FitsInt(const Json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<int>::max();
@@ -28,7 +45,7 @@ bool IsValidEntry(const Json& entry) {
   if (type == entry.end() || value == entry.end() || !type->is_string()) return false;
   const auto& name = type->get_ref<const std::string&>();
   if (name == kInt) return FitsInt(*value);
-  if (name == kFloat) return value->is_number();
+  if (name == kFloat) return FitsFloat(*value);
   if (name == kString) return value->is_string();
   return false;
 }
@@ -40,38 +57,64 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(f
 }
 
 void SettingsStore::Load() {
-  if (!Files::FileExists(path_)) return;
-  auto text = Files::ReadAllText(path_);
-  if (!text) {
-    Log::Error("Cannot load settings: " + text.error);
-    return;
+  // Only this store writes here, so any partial write is left over from a killed save.
+  if (auto partial = Files::ListFiles(folder_, kPartialWritePattern)) {
+    for (const auto& file : partial.value) Files::DeleteFile(file);
   }
+  if (!Files::FileExists(path_)) return;
+  const auto aside = std::filesystem::path(path_.string() + kCorruptSuffix);
 
   std::string problem;
   try {
-    Json document = Json::parse(text.value);
-    if (IsValidDocument(document)) {
-      values_ = std::move(document);
+    auto text = Files::ReadAllText(path_);
+    if (!text) {
+      problem = text.error;
+    } else if (JsonParseResult parsed = ParseJson(text.value); !parsed) {
+      // The parser's own message may quote the file, and settings can hold a child's name.
+      problem = "not valid JSON";
+      if (parsed.line > 0) {
+        problem += " at line " + std::to_string(parsed.line) + ", column " + std::to_string(parsed.column);
+      }
+    } else if (!parsed.value.is_object()) {
+      problem = "unexpected content";
+    } else {
+      KeepValidEntries(std::move(parsed.value), aside);
       return;
     }
-    problem = "unexpected content";
-  } catch (const Json::parse_error& e) {
+  } catch (const std::exception& e) {
     problem = e.what();
   }
+  values_ = Json::object();
 
-  const auto aside = std::filesystem::path(path_.string() + kCorruptSuffix);
   const auto moved = Files::MoveFile(path_, aside);
   const std::string where = moved ? "; it was moved to \"" + aside.string() + "\"" : "; " + moved.error;
-  Log::Error("Settings file \"" + path_.string() + "\" is damaged (" + problem + ")" + where +
+  Log::Error("Settings file \"" + path_.string() + "\" is damaged (" + Printable(problem) + ")" + where +
              " and the settings start empty");
 }
 
-bool SettingsStore::IsValidDocument(const Json& document) const {
-  if (!document.is_object()) return false;
-  for (const auto& [key, entry] : document.items()) {
-    if (!IsValidEntry(entry)) return false;
+void SettingsStore::KeepValidEntries(Json document, const std::filesystem::path& aside) {
+  std::vector<std::string> dropped;
+  for (auto it = document.begin(); it != document.end();) {
+    if (IsValidEntry(it.value())) {
+      ++it;
+      continue;
+    }
+    dropped.push_back(it.key());
+    it = document.erase(it);
   }
-  return true;
+  values_ = std::move(document);
+  if (dropped.empty()) return;
+
+  // The rest of the file is good; the whole of it is kept aside for a look, and the next save
+  // writes the store without the bad entries.
+  dirty_ = true;
+  std::string names;
+  for (const auto& key : dropped) names += (names.empty() ? "\"" : ", \"") + Printable(key) + "\"";
+  const auto copied = Files::ReadAllBytes(path_);
+  const auto kept = copied ? Files::WriteAllBytes(aside, copied.value) : FileResult<>::Failure(copied.error);
+  const std::string where = kept ? "; the file was copied to \"" + aside.string() + "\"" : "; " + kept.error;
+  Log::Error("Settings file \"" + path_.string() + "\" has " + std::to_string(dropped.size()) +
+             " damaged entries (" + names + "), which were dropped" + where);
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -90,8 +133,22 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) { Set(key, kInt, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, kFloat, value); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, kString, std::string(value)); }
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  if (!std::isfinite(value)) {
+    // JSON has no such numbers; written out they would damage the whole file.
+    Log::Warning("Settings: the float for \"" + Printable(key) + "\" is not a finite number; the value is not set");
+    return;
+  }
+  Set(key, kFloat, value);
+}
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+  if (!Utf::IsValidUtf8(value)) {
+    Log::Warning("Settings: the text for \"" + Printable(key) + "\" is not valid UTF-8; the value is not set");
+    return;
+  }
+  Set(key, kString, std::string(value));
+}
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(std::string(key)); }
 
@@ -122,6 +179,11 @@ bool SettingsStore::Save() {
 }
 
 void SettingsStore::Set(std::string_view key, const char* type, Json value) {
+  if (!Utf::IsValidUtf8(key)) {
+    // A save would change such a key, and it would not be found again.
+    Log::Warning("Settings: a key that is not valid UTF-8 was refused");
+    return;
+  }
   Json entry = Json::object();
   entry["type"] = type;
   entry["value"] = std::move(value);

@@ -10,9 +10,11 @@ namespace engine {
 // Key-value settings of one application, kept in "settings.json" in the given folder.
 // Writes are visible at once and reach the disk only on Save, which replaces the file
 // atomically, so a crash keeps the last saved state. Each value is stored with its type:
-// reading a key as another type gives the default. Keys and values are arbitrary text.
-// A damaged file is logged once, moved aside as "settings.json.corrupt" and the store
-// starts empty. Main thread only.
+// reading a key as another type gives the default. Keys and text values are UTF-8; other
+// bytes, and floats that are not finite, are refused with a warning and the old value kept.
+// A file that cannot be read is logged once, moved aside as "settings.json.corrupt" and the
+// store starts empty; a bad entry in a readable file is dropped alone (logged, the file
+// copied aside). Partial writes left by a killed save are removed at load. Main thread only.
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.json";
@@ -40,7 +42,7 @@ class SettingsStore {
 
  private:
   void Load();
-  bool IsValidDocument(const nlohmann::ordered_json& document) const;
+  void KeepValidEntries(nlohmann::ordered_json document, const std::filesystem::path& aside);
   void Set(std::string_view key, const char* type, nlohmann::ordered_json value);
   const nlohmann::ordered_json* Find(std::string_view key, const char* type) const;
 

@@ -3,12 +3,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/render/Texture2D.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {
 
 std::shared_ptr<Asset> LoadDescription(const ResourceFile& file, std::string& error) {
-  Json json = Json::parse(file.bytes, nullptr, false);
+  Json json = ParseJsonOrDiscarded(file.bytes);
   if (json.is_discarded() || !json.is_object() || !json.contains("texture") || !json["texture"].is_string()) {
     error = "a sprite description needs {\"texture\": path}";
     return nullptr;

@@ -1,4 +1,5 @@
 #include "engine/video/VideoClip.h"
+#include "engine/serial/Json.h"
 
 #include <cmath>
 
@@ -39,7 +40,7 @@ uint64_t VideoClip::FrameCount() const {
 }
 
 std::shared_ptr<VideoClip> VideoClip::FromJson(std::string_view text, std::string& error) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  const auto json = ParseJsonOrDiscarded(text);
   if (json.is_discarded() || !json.is_object()) {
     error = "a video clip description must be a JSON object";
     return nullptr;

@@ -13,12 +13,18 @@
 #include "framework/core/events/OnSubscriptionReceiveDataEvent.h"
 #include "framework/core/events/OnUpdaterReceiveDataEvent.h"
 #include "framework/core/events/OnWeChatReceiveDataEvent.h"
+#include "framework/data/QZBaseDataFetcher.h"
 
 namespace QZ::Base {
 
 using namespace EventAggregator;
 
 bool QZModulesDataServices::ParseAndSendToModules(const std::string& reply) {
+  if (reply.size() > QZBaseDataFetcher::MaxReplyBytes) {
+    engine::Log::Warning("The data service's reply is too large (" + std::to_string(reply.size()) +
+                         " bytes); no module gets data from it.");
+    return false;
+  }
   engine::JsonParseResult parsed = engine::ParseJson(reply);
   if (!parsed.ok || !parsed.value.is_object()) {
     // The reply is not quoted: it may carry tokens.

@@ -12,7 +12,8 @@ namespace QZ::Base {
 // OnAllDataReceivedEvent. Keeps no state; every completed fetch is dispatched once.
 class QZModulesDataServices {
  public:
-  // False, with nothing published, when the reply is not a JSON object.
+  // False, with nothing published, when the reply is not a JSON object (nested too deep for the
+  // JSON layer counts as not one) or is larger than the fetcher takes.
   static bool ParseAndSendToModules(const std::string& reply);
 
   // Publishes the part's text on event E when the part is there and not null.

@@ -54,6 +54,11 @@ void QZBaseDataFetcher::HandleOnDataRequestDone() {
   if (!dataRequest) return;
   if (!dataRequest->IsCompleted() || dataRequest->HasError()) return HandleFailure();
   std::string reply = dataRequest->RequestWWW()->Text();
+  if (reply.size() > MaxReplyBytes) {
+    Log("The data service's reply is too large (" + std::to_string(reply.size()) + " bytes, at most " +
+        std::to_string(MaxReplyBytes) + ").");
+    return HandleFailure();
+  }
   if (!IsJsonObject(reply)) {
     Log("The data service's reply is not a JSON object.");
     return HandleFailure();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,8 @@ namespace QZ::Base {
 
 // Fetches the data of every enabled module from the data service with one GET, repeated after a
 // failure up to DataRequestRetryLimit times, DataRequestRetryPeriod seconds apart. A reply counts
-// only when it is a JSON object, as the dispatch to the modules needs it; anything else is a failed
-// attempt. Lives on a hidden object "QZBaseDataFetcher"; main thread only.
+// only when it is a JSON object of at most MaxReplyBytes, as the dispatch to the modules needs it;
+// anything else (a larger reply, one the JSON layer refuses as nested too deep) is a failed attempt. Lives on a hidden object "QZBaseDataFetcher"; main thread only.
 class QZBaseDataFetcher : public engine::Component {
   ENGINE_TYPE(QZBaseDataFetcher, engine::Component)
 
@@ -22,6 +23,8 @@ class QZBaseDataFetcher : public engine::Component {
 
   static constexpr int DataRequestRetryLimit = 6;
   static constexpr double DataRequestRetryPeriod = 2.0;
+  // The modules' data is a few kilobytes; anything near this is not theirs.
+  static constexpr std::size_t MaxReplyBytes = 4 * 1024 * 1024;
   inline static const std::string dataFetcherName = "QZBaseDataFetcher";
   inline static const std::string LogTag = "<color=red>QZBaseDataFetcher</color>";
 

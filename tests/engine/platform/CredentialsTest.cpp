@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
@@ -93,6 +95,38 @@ TEST_F(CredentialsTest, AFileOpenToOthersIsRestrictedWhenRead) {
   EXPECT_EQ(Credentials::Get("token"), kToken);
   EXPECT_EQ(Mode(), 0600u);
   EXPECT_TRUE(log.Contains("now owner-only"));
+}
+
+TEST_F(CredentialsTest, WhateverHoldsTheTemporaryNameNeverReceivesTheSecrets) {
+  test::TempDir elsewhere;
+  const std::filesystem::path bait = elsewhere.Write("bait.txt", "bait");
+  const std::filesystem::path temp = dir_.Path() / "credentials.json.tmp";
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link planted to another file", [&] { std::filesystem::create_symlink(bait, temp); }},
+      {"a link to a file not there yet", [&] { std::filesystem::create_symlink(elsewhere.Path() / "new.txt", temp); }},
+      {"a file left by a killed write", [&] { dir_.Write("credentials.json.tmp", "{\"old\": \"c3RhbGU=\"}"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      HeadlessHost host(Config());
+      c.plant();
+      EXPECT_TRUE(Credentials::Set("token", kToken));
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(Mode(), 0600u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp)));
+    EXPECT_EQ(Files::ReadAllText(bait).value, "bait");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Path() / "new.txt"));
+    HeadlessHost next(Config());
+    EXPECT_EQ(Credentials::Get("token"), kToken);
+    EXPECT_FALSE(Credentials::Has("old"));
+    EXPECT_TRUE(Credentials::DeleteAll());
+  }
 }
 
 TEST_F(CredentialsTest, AFailedWriteKeepsTheOldValueAndAnEmptyKeyIsRefused) {

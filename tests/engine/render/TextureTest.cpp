@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
+#include <jpeglib.h>
+#include <png.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,21 +18,48 @@ using namespace engine;
 
 namespace {
 
-void Append(void* context, void* data, int size) {
-  auto* out = static_cast<std::vector<uint8_t>*>(context);
-  out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
-
-// Image files list the top row first.
-std::vector<uint8_t> Png(int width, int height, int channels, const std::vector<uint8_t>& topFirst) {
-  std::vector<uint8_t> out;
-  stbi_write_png_to_func(Append, &out, width, height, channels, topFirst.data(), width * channels);
+// Image files list the top row first. `format` is the file's layout.
+std::vector<uint8_t> PngOf(int width, int height, png_uint_32 format, const std::vector<uint8_t>& topFirst) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = format;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, topFirst.data(), 0, nullptr);
+  std::vector<uint8_t> out(size);
+  EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, topFirst.data(), 0, nullptr));
+  out.resize(size);
   return out;
 }
 
+std::vector<uint8_t> Png(int width, int height, int channels, const std::vector<uint8_t>& topFirst) {
+  return PngOf(width, height, channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB, topFirst);
+}
+
 std::vector<uint8_t> Jpeg(int width, int height, const std::vector<uint8_t>& rgbTopFirst) {
-  std::vector<uint8_t> out;
-  stbi_write_jpg_to_func(Append, &out, width, height, 3, rgbTopFirst.data(), 95);
+  jpeg_compress_struct info;
+  jpeg_error_mgr errors;
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(width);
+  info.image_height = static_cast<JDIMENSION>(height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<uint8_t*>(rgbTopFirst.data()) + static_cast<size_t>(info.next_scanline) * width * 3;
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  std::vector<uint8_t> out(buffer, buffer + size);
+  std::free(buffer);
   return out;
 }
 
@@ -64,6 +93,30 @@ TEST_F(TextureTest, DecodesPngAsRgba32WithTheBottomRowFirstAndUploadsIt) {
   EXPECT_EQ(texture.GpuBytes(), std::vector<uint8_t>(raw.begin(), raw.end()));
 }
 
+TEST_F(TextureTest, PngsOfEveryLayoutComeOutAsRgba32) {
+  struct Case {
+    const char* name;
+    png_uint_32 format;
+    std::vector<uint8_t> topFirst;
+  };
+  // One row: black then white, the white one half transparent where the file has alpha.
+  const Case cases[] = {
+      {"grey", PNG_FORMAT_GRAY, {0, 255}},
+      {"grey with alpha", PNG_FORMAT_GA, {0, 255, 255, 128}},
+      {"RGB", PNG_FORMAT_RGB, {0, 0, 0, 255, 255, 255}},
+      {"BGRA", PNG_FORMAT_BGRA, {0, 0, 0, 255, 255, 255, 255, 128}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture2D texture(1, 1, TextureFormat::RGB24);
+    ASSERT_TRUE(texture.LoadImage(PngOf(2, 1, c.format, c.topFirst)));
+    EXPECT_EQ(texture.Format(), TextureFormat::RGBA32);
+    const bool alpha = (c.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    EXPECT_EQ(Color32(texture.GetPixel(0, 0)), Color32(0, 0, 0, 255));
+    EXPECT_EQ(Color32(texture.GetPixel(1, 0)), Color32(255, 255, 255, alpha ? 128 : 255));
+  }
+}
+
 TEST_F(TextureTest, DecodesJpegAsRgb24) {
   Texture2D texture(1, 1);
   ASSERT_TRUE(texture.LoadImage(SolidJpeg(16, 8, 200, 100, 50)));
@@ -95,6 +148,18 @@ TEST_F(TextureTest, BadImagesReturnFalseAndLeaveTheTextureAsItWas) {
       {"GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}},
       {"PNG wider than the largest texture",
        Png(Texture::kMaxSize + 1, 1, 4, std::vector<uint8_t>((Texture::kMaxSize + 1) * 4, 7))},
+      {"PNG taller than the largest texture",
+       Png(1, Texture::kMaxSize + 1, 3, std::vector<uint8_t>((Texture::kMaxSize + 1) * 3, 7))},
+      {"JPEG wider than the largest texture",
+       Jpeg(Texture::kMaxSize + 1, 1, std::vector<uint8_t>((Texture::kMaxSize + 1) * 3, 7))},
+      // A Huffman table whose counts overrun it: the decoder once wrote kilobytes past its array.
+      {"JPEG with a broken Huffman table", {0xff, 0xd8, 0xff, 0xc4, 0x00, 0x1d, 0x00, 0xff, 0xd9}},
+      {"JPEG with a bad byte in its data", [&] {
+         std::vector<uint8_t> bytes = jpeg;
+         bytes[bytes.size() - 20] = 0xFF;
+         bytes[bytes.size() - 19] = 0xD3;  // a restart marker where none belongs
+         return bytes;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -58,6 +58,62 @@ TEST(Json, ErrorsNameLineColumnAndByte) {
   }
 }
 
+// The data service's reply that once crashed the player: writing its part back out recursed per level.
+std::string DataReplyNested(std::size_t levels) {
+  return "{\"updaterData\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+TEST(Json, DocumentsNestedTooDeepAreRefusedWithTheirPosition) {
+  const auto deep = ParseJson(DataReplyNested(100000));
+  EXPECT_FALSE(deep);
+  EXPECT_TRUE(deep.value.is_null());
+  // The object is level 1, so the array that opens level kMaxJsonDepth + 1 is the one refused.
+  const std::size_t at = std::string("{\"updaterData\": ").size() + kMaxJsonDepth - 1;
+  EXPECT_EQ(deep.offset, at);
+  EXPECT_EQ(deep.line, 1u);
+  EXPECT_EQ(deep.column, at + 1);
+  EXPECT_NE(deep.error.find("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"), std::string::npos)
+      << deep.error;
+
+  struct Case {
+    const char* name;
+    std::string text;
+    bool ok;
+  };
+  const std::string limit = DataReplyNested(kMaxJsonDepth - 1);
+  const std::string objects = [] {
+    std::string text;
+    for (std::size_t i = 0; i <= kMaxJsonDepth; ++i) text += "{\"a\":";
+    text += "1";
+    return text + std::string(kMaxJsonDepth + 1, '}');
+  }();
+  const Case cases[] = {
+      {"exactly the limit", limit, true},
+      {"one level more", DataReplyNested(kMaxJsonDepth), false},
+      {"objects one level more", objects, false},
+      {"brackets inside strings", "[\"" + std::string(10000, '[') + "\\\"[\"]", true},
+      {"many shallow arrays in a row", "[" + [] {
+         std::string t;
+         for (int i = 0; i < 10000; ++i) t += "[[]],";
+         return t;
+       }() + "1]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto result = ParseJson(c.text);
+    EXPECT_EQ(result.ok, c.ok) << result.error;
+    if (result) {
+      EXPECT_EQ(ParseJson(DumpCompact(result.value)).value, result.value);
+    }
+  }
+}
+
+TEST(Json, NumbersOutOfRangeAreAnErrorNotAThrow) {
+  const auto result = ParseJson(R"({"k": {"type": "float", "value": 1e400}})");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("1e400"), std::string::npos) << result.error;
+}
+
 TEST(Json, BadUtf8IsAnErrorOnReadAndReplacedOnWrite) {
   const auto result = ParseJson("[\"a\xFF\"]");
   EXPECT_FALSE(result);

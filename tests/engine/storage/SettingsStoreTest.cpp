@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/serial/Utf.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -133,9 +135,9 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
       "",                                               // truncated to nothing
       "\x01\x02garbage\xff",                            // not JSON at all
       "[1, 2, 3]",                                      // JSON, but not a settings document
-      R"({"count": 3})",                                // value without its type
-      R"({"count": {"type": "int", "value": "3"}})",    // value of the wrong type
-      R"({"count": {"type": "double", "value": 3}})",   // unknown type
+      R"({"k": {"type": "float", "value": 1e400}})",    // a number no double holds
+      R"({"child": {"type": "string", "value": "Ann Smith}})",  // a text never closed
+      R"({"count": )" + std::string(100000, '[') + std::string(100000, ']') + "}",  // nested past any use
   };
   for (const auto& text : damaged) {
     SCOPED_TRACE(text);
@@ -149,6 +151,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
     ASSERT_EQ(log.Count(LogType::Error), 1);
     EXPECT_TRUE(log.Contains("settings.json"));
     EXPECT_TRUE(log.Contains("damaged"));
+    EXPECT_FALSE(log.Contains("Ann Smith")) << "a setting may be personal and never reaches the log";
     EXPECT_FALSE(fs::exists(File()));
     EXPECT_EQ(Files::ReadAllText(Corrupt()).value, text);
 
@@ -159,6 +162,110 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
     EXPECT_EQ(next.GetInt("fresh"), 1);
     EXPECT_EQ(log.Count(LogType::Error), 1);
   }
+}
+
+TEST_F(SettingsStoreTest, ABadEntryIsDroppedAloneAndTheFileIsKeptAside) {
+  struct Case {
+    const char* name;
+    const char* entry;
+  };
+  const Case cases[] = {
+      {"value without its type", "3"},
+      {"value of the wrong type", R"({"type": "int", "value": "3"})"},
+      {"unknown type", R"({"type": "double", "value": 3})"},
+      {"int out of range", R"({"type": "int", "value": 3000000000})"},
+      {"float written for a NaN", R"({"type": "float", "value": null})"},
+      {"float beyond a float", R"({"type": "float", "value": 1e300})"},
+      {"a member too many", R"({"type": "int", "value": 3, "extra": 1})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(Corrupt());
+    const std::string text = std::string(R"({"name": {"type": "string", "value": "Ann"}, "bad": )") + c.entry +
+                             R"(, "volume": {"type": "float", "value": 0.5}})";
+    ASSERT_TRUE(Files::WriteAllText(File(), text));
+    LogCapture log;
+    {
+      SettingsStore store(folder_);
+      EXPECT_EQ(store.GetString("name"), "Ann");
+      EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.5f);
+      EXPECT_FALSE(store.HasKey("bad"));
+      ASSERT_EQ(log.Count(LogType::Error), 1);
+      EXPECT_TRUE(log.Contains("\"bad\""));
+      EXPECT_EQ(Files::ReadAllText(Corrupt()).value, text);
+      // Nothing changed since the load, but the file still holds the bad entry.
+      ASSERT_TRUE(store.Save());
+    }
+    SettingsStore next(folder_);
+    EXPECT_EQ(next.GetString("name"), "Ann");
+    EXPECT_FALSE(next.HasKey("bad"));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+  }
+}
+
+TEST_F(SettingsStoreTest, FloatsThatAreNotFiniteAreRefusedAndCostNothing) {
+  {
+    SettingsStore store(folder_);
+    store.SetString("name", "Ann");
+    store.SetFloat("volume", 0.5f);
+    LogCapture log;
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+      SCOPED_TRACE(bad);
+      store.SetFloat("volume", bad);
+      store.SetFloat("fresh", bad);
+      EXPECT_FLOAT_EQ(store.GetFloat("volume"), 0.5f);
+      EXPECT_FALSE(store.HasKey("fresh"));
+    }
+    EXPECT_EQ(log.Count(LogType::Warning), 6);
+    EXPECT_TRUE(log.Contains("volume"));
+    ASSERT_TRUE(store.Save());
+  }
+  LogCapture log;
+  SettingsStore next(folder_);
+  EXPECT_EQ(next.GetString("name"), "Ann");
+  EXPECT_FLOAT_EQ(next.GetFloat("volume"), 0.5f);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, KeysAndTextThatAreNotUtf8AreRefused) {
+  SettingsStore store(folder_);
+  store.SetString("name", "Ann");
+  LogCapture log;
+  store.SetString("name\xff", "Bob");
+  store.SetInt("count\xc3", 1);
+  store.SetFloat("\xed\xa0\x80", 1.0f);  // an encoded surrogate
+  store.SetString("name", "Bo\xc3");      // a character cut short
+  EXPECT_EQ(log.Count(LogType::Warning), 4);
+  for (const auto& line : log.Lines()) EXPECT_TRUE(Utf::IsValidUtf8(line.text)) << line.text;
+  EXPECT_FALSE(store.HasKey("name\xff"));
+  EXPECT_FALSE(store.HasKey("count\xc3"));
+  EXPECT_FALSE(store.HasKey("\xed\xa0\x80"));
+  EXPECT_EQ(store.GetString("name"), "Ann");
+  store.SetString("n\xc3\xa4me", "B\xc3\xb6" "b");
+  ASSERT_TRUE(store.Save());
+  SettingsStore next(folder_);
+  EXPECT_EQ(next.GetString("name"), "Ann");
+  EXPECT_EQ(next.GetString("n\xc3\xa4me"), "B\xc3\xb6" "b");
+}
+
+TEST_F(SettingsStoreTest, PartialWritesLeftByAKilledSaveAreRemovedAtLoad) {
+  {
+    SettingsStore store(folder_);
+    store.SetInt("count", 3);
+    ASSERT_TRUE(store.Save());
+  }
+  const fs::path partial[] = {folder_ / ".settings.json.tmp-a1B2c3", folder_ / ".settings.json.tmp-Zz9xY8"};
+  for (const auto& file : partial) ASSERT_TRUE(Files::WriteAllText(file, R"({"count": {"type": "int")"));
+  const fs::path others[] = {folder_ / ".other.json.tmp-a1B2c3", folder_ / "settings.json.tmp-kept"};
+  for (const auto& file : others) ASSERT_TRUE(Files::WriteAllText(file, "not ours"));
+
+  LogCapture log;
+  SettingsStore store(folder_);
+  EXPECT_EQ(store.GetInt("count"), 3);
+  for (const auto& file : partial) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const auto& file : others) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {

@@ -20,6 +20,7 @@
 #include "framework/core/events/OnSubscriptionReceiveDataEvent.h"
 #include "framework/core/events/OnUpdaterReceiveDataEvent.h"
 #include "framework/core/events/OnWeChatReceiveDataEvent.h"
+#include "framework/data/QZBaseDataFetcher.h"
 
 using namespace QZ::Base;
 using namespace QZ::Base::EventAggregator;
@@ -150,8 +151,11 @@ TEST_F(QZModulesDataServicesTest, GameDataThatIsNoObjectLeavesTheGameRecordAsItW
 TEST_F(QZModulesDataServicesTest, AReplyThatIsNoJsonObjectFailsAndPublishesNothing) {
   DispatchRecorder::Game() = {QZBaseCountryCode::FR, "kept"};
   for (const std::string& reply : std::vector<std::string>{"", "not json", R"({"myCenterData": {"a": 1})", "[{\"myCenterData\": 1}]",
-                                   "\"text\"", "null", "42"}) {
-    SCOPED_TRACE(reply);
+                                   "\"text\"", "null", "42",
+                                   // Once dumped back out level by level until the stack ran out.
+                                   "{\"updaterData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                   R"({"myCenterData": ")" + std::string(QZBaseDataFetcher::MaxReplyBytes, 'x') + "\"}"}) {
+    SCOPED_TRACE(reply.substr(0, 80));
     EXPECT_FALSE(QZModulesDataServices::ParseAndSendToModules(reply));
   }
   EXPECT_TRUE(recorder.events.empty());

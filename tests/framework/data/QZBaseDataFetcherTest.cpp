@@ -147,6 +147,46 @@ TEST_F(QZBaseDataFetcherTest, AReplyThatIsNoJsonObjectIsAFailedAttempt) {
   EXPECT_EQ(failures, 3);
 }
 
+// A JSON object of exactly `bytes` bytes whose module part is a long text.
+std::string ObjectOfSize(std::size_t bytes) {
+  const std::string head = "{\"myCenterData\": {\"a\": \"";
+  const std::string tail = "\"}}";
+  return head + std::string(bytes - head.size() - tail.size(), 'x') + tail;
+}
+
+TEST_F(QZBaseDataFetcherTest, AReplyNestedTooDeepOrTooLargeIsAFailedAttempt) {
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"nested 100,000 levels", "{\"updaterData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "is not a JSON object"},
+      {"one byte over the limit", ObjectOfSize(QZBaseDataFetcher::MaxReplyBytes + 1), "is too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    server.Script("/", Reply(200, c.body));
+    fetcher->FetchData(true);
+    ASSERT_TRUE(StepUntilState(State::Failed));
+    EXPECT_EQ(log.CountContaining(c.logged), 7);
+    EXPECT_EQ(log.CountContaining("Retrying... #"), 6);
+    EXPECT_FALSE(log.Contains("Data fetched!"));
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(allReceived, 0);
+  }
+  EXPECT_EQ(failures, 2);
+
+  // At the limit the reply still counts.
+  server.Script("/", Reply(200, ObjectOfSize(QZBaseDataFetcher::MaxReplyBytes)));
+  fetcher->FetchData(true);
+  ASSERT_TRUE(StepUntilState(State::Completed));
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies.front().size(), QZBaseDataFetcher::MaxReplyBytes);
+}
+
 TEST_F(QZBaseDataFetcherTest, ARetryThatSucceedsCompletes) {
   server.Script("/", Reply(503, ""));
   fetcher->FetchData(false);
