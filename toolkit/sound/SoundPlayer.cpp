@@ -72,7 +72,6 @@ void SoundPlayer::Awake() {
       slot = list;
       if (!list) continue;
     }
-    if (list->poolSize == -1) list->poolSize = soundEventPoolSize;
     list->Initialize(soundEventPoolSize);
   }
   soundEventsToStop.reserve(static_cast<size_t>(std::max(soundEventPoolSize, 0)));
