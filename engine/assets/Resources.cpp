@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/ResourceRefs.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
@@ -79,6 +81,57 @@ Resources::Resources(World& world, std::filesystem::path root, std::filesystem::
 
 Resources& Resources::Get() { return World::Current().GetResources(); }
 
+Resources* Resources::TryGet() {
+  World* world = World::TryCurrent();
+  return world ? &world->GetResources() : nullptr;
+}
+
+SceneObject* TemplateRef::Prototype() const {
+  if (path_.empty()) return nullptr;
+  if (auto* prototype = static_cast<SceneObject*>(Object::Resolve(prototype_))) return prototype;
+  if (failed_) return nullptr;
+  Resources* resources = Resources::TryGet();
+  if (!resources) return nullptr;
+  std::string error;
+  SceneObject* prototype = resources->LoadTemplate(path_, error);
+  if (!prototype) {
+    failed_ = true;
+    Log::Error(error);
+    return nullptr;
+  }
+  prototype_ = prototype->Handle();
+  return prototype;
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, ReadContext& c) {
+  v = TemplateRef();
+  if (j.is_null()) return;
+  if (!j.is_string()) {
+    c.Error("expected a template path");
+    return;
+  }
+  v.path_ = j.get<std::string>();
+  Resources* resources = Resources::TryGet();
+  if (!resources || !resources->FindFile(v.path_, {".json"})) {
+    v.failed_ = true;
+    c.Error("template '" + v.path_ + "' not found");
+    return;
+  }
+  // Inside a template being built the named one may be that very template (a tile that
+  // spawns tiles), so it is built once the current ones are done.
+  if (resources->IsLoadingTemplate()) {
+    resources->RequestTemplate(v.path_);
+    return;
+  }
+  std::string error;
+  if (SceneObject* prototype = resources->LoadTemplate(v.path_, error)) v.prototype_ = prototype->Handle();
+  else c.Error(error);
+}
+
+void FieldCodec<TemplateRef>::Write(Json& out, const TemplateRef& v) {
+  out = v.Path().empty() ? Json(nullptr) : Json(v.Path());
+}
+
 std::optional<ResourceFile> Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) const {
   if (!SafeResourcePath(path)) return std::nullopt;
   if (auto file = FindIn(overlay_, path, extensions)) return file;
@@ -124,19 +177,28 @@ std::shared_ptr<TextAsset> Resources::LoadJsonText(const std::string& path) {
 }
 
 SceneObject* Resources::LoadTemplate(const std::string& path) {
+  std::string error;
+  SceneObject* prototype = LoadTemplate(path, error);
+  // A bad file has logged its own faults already.
+  if (!prototype && !FindFile(path, {".json"})) Log::Warning("Template not found: " + path);
+  return prototype;
+}
+
+SceneObject* Resources::LoadTemplate(const std::string& path, std::string& error) {
   if (auto it = templates_.find(path); it != templates_.end()) {
     if (Object::Resolve(it->second->Handle())) return it->second;
     templates_.erase(it);
   }
   auto file = FindFile(path, {".json"});
   if (!file) {
-    Log::Warning("Template not found: " + path);
+    error = "template '" + path + "' not found";
     return nullptr;
   }
   ReadContext context(file->filePath);
   Json json = Json::parse(file->bytes, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     context.Error("the template file is not a JSON object");
+    error = "template '" + path + "' cannot be loaded";
     return nullptr;
   }
   const Json* root = &json;
@@ -144,6 +206,7 @@ SceneObject* Resources::LoadTemplate(const std::string& path) {
     root = &*it;
     context.Push("template");
   }
+  loadingTemplates_.push_back(path);
   SceneManager& scenes = world_.Scenes();
   const int previous = scenes.SetCreationScene(scenes.PrototypeScene());
   world_.BeginBuild();
@@ -155,8 +218,29 @@ SceneObject* Resources::LoadTemplate(const std::string& path) {
   }
   world_.EndBuild();
   scenes.SetCreationScene(previous);
+  loadingTemplates_.pop_back();
   if (prototype) templates_[path] = prototype;
+  else error = "template '" + path + "' cannot be loaded";
+  if (loadingTemplates_.empty() && !loadingPending_) {
+    loadingPending_ = true;
+    while (!pendingTemplates_.empty()) {
+      const std::string next = pendingTemplates_.back();
+      pendingTemplates_.pop_back();
+      LoadTemplate(next);
+    }
+    loadingPending_ = false;
+  }
   return prototype;
+}
+
+void Resources::RequestTemplate(const std::string& path) {
+  if (IsLoadingTemplate()) {
+    if (std::find(pendingTemplates_.begin(), pendingTemplates_.end(), path) == pendingTemplates_.end()) {
+      pendingTemplates_.push_back(path);
+    }
+    return;
+  }
+  LoadTemplate(path);
 }
 
 std::shared_ptr<Asset> LoadAssetForField(const std::string& path, const AssetType& type, std::string& error) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -24,6 +25,8 @@ class Resources {
 
   // Static access through the current world.
   static Resources& Get();
+  // Null when no world is current.
+  static Resources* TryGet();
 
   // The file for a resource path, preferring the given extensions in order.
   std::optional<ResourceFile> FindFile(const std::string& path, const std::vector<std::string>& extensions = {}) const;
@@ -38,10 +41,24 @@ class Resources {
 
   // The prototype of a template; Instantiate clones it. Null (and a warning) when missing or bad.
   SceneObject* LoadTemplate(const std::string& path);
+  // The same without logging a missing file: `error` says what went wrong.
+  // Faults inside the template's own file are still logged with that file.
+  SceneObject* LoadTemplate(const std::string& path, std::string& error);
+  // True while a template is being built (its own nested templates included).
+  bool IsLoadingTemplate() const { return !loadingTemplates_.empty(); }
+  // Loads a template now, or once the templates being built are done, so that a
+  // template may name itself or one that names it back.
+  void RequestTemplate(const std::string& path);
 
   // A plain record read from a JSON resource through its field table.
   template <class R>
   std::shared_ptr<R> LoadData(const std::string& path);
+
+  // A data asset: a reflected record (a plain one, or an ENGINE_TYPE with its Reflect)
+  // read from <path>.json through its field table, loaded once per path and shared.
+  // Null with `error` set when missing or not JSON.
+  template <class R>
+  std::shared_ptr<R> LoadDataAsset(const std::string& path, std::string& error);
 
   // Puts an asset at a path for this world (tests and generated content).
   void Add(const std::string& path, std::shared_ptr<Asset> asset, const AssetType& type);
@@ -55,7 +72,18 @@ class Resources {
   std::filesystem::path overlay_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache_;
   std::map<std::string, SceneObject*> templates_;
+  std::vector<std::string> loadingTemplates_;
+  std::vector<std::string> pendingTemplates_;
+  bool loadingPending_ = false;
+  std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> dataAssets_;
 };
+
+// The table a data asset is read through: a component-like type's whole table, bases first.
+template <class R>
+const TypeInfo& DataAssetType() {
+  if constexpr (requires { R::StaticType(); }) return R::StaticType();
+  else return RecordType<R>();
+}
 
 template <class R>
 std::shared_ptr<R> Resources::LoadData(const std::string& path) {
@@ -69,6 +97,40 @@ std::shared_ptr<R> Resources::LoadData(const std::string& path) {
   }
   auto record = std::make_shared<R>();
   FieldCodec<R>::Read(json, *record, context);
+  return record;
+}
+
+template <class R>
+std::shared_ptr<R> Resources::LoadDataAsset(const std::string& path, std::string& error) {
+  const std::pair<std::string, std::type_index> key(path, std::type_index(typeid(R)));
+  if (auto it = dataAssets_.find(key); it != dataAssets_.end()) return std::static_pointer_cast<R>(it->second);
+  auto file = FindFile(path, {".json"});
+  if (!file) {
+    error = "data asset '" + path + "' not found";
+    return nullptr;
+  }
+  Json json;
+  std::string where;
+  if (!ParseAuthoredJson(file->bytes, json, where)) {
+    error = "data asset '" + path + "': " + file->filePath + " is not valid JSON: " + where;
+    return nullptr;
+  }
+  if (!json.is_object()) {
+    error = "data asset '" + path + "': " + file->filePath + " is not a JSON object";
+    return nullptr;
+  }
+  auto record = std::make_shared<R>();
+  if constexpr (std::is_base_of_v<Object, R>) record->SetName(std::filesystem::path(path).filename().string());
+  // Cached before its fields are read, so a record that names itself (or one naming it back) finds it.
+  dataAssets_[key] = record;
+  ReadContext context(file->filePath);
+  for (const FieldInfo* field : DataAssetType<R>().AllFields()) {
+    auto it = json.find(field->name);
+    if (it == json.end()) continue;
+    ReadScope scope(context, field->name);
+    field->read(record.get(), *it, context);
+  }
+  context.RunDeferred();
   return record;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/FieldCodec.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +16,34 @@ double FloatForJson(float value) {
   double result = 0;
   std::from_chars(buffer, end, result);
   return result;
+}
+
+bool ParseAuthoredJson(std::string_view text, Json& out, std::string& error) {
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    // The parser counts the byte it stopped at from 1; lines and columns are counted here
+    // so the position reads the same whatever the parser's message looks like.
+    const size_t stop = std::min<size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    size_t line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < stop; ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    }
+    std::string reason = e.what();
+    if (size_t colon = reason.find(": "); colon != std::string::npos && reason.rfind("[json.exception", 0) == 0) {
+      reason = reason.substr(colon + 2);
+    }
+    error = "line " + std::to_string(line) + ", column " + std::to_string(stop - lineStart + 1) + ": " + reason;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  out = Json();
+  return false;
 }
 
 bool ReadFloats(const Json& j, float* out, int count, const char* const* names, ReadContext& c) {

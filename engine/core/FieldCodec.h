@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct FieldCodec<T> : PlainCopy<T> {
   }
   static void Write(Json& out, const T& v) { out = v; }
 };
+
+// Parses an authored file's text. On failure `error` says where: "line 3, column 7: <reason>".
+bool ParseAuthoredJson(std::string_view text, Json& out, std::string& error);
 
 // A float written as its shortest text form, so 0.1f is written 0.1.
 double FloatForJson(float value);

@@ -1,5 +1,6 @@
 #include "engine/scene/Instantiate.h"
 
+#include "engine/assets/ResourceRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/ReadContext.h"
@@ -83,6 +84,15 @@ SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Q
   copy->GetTransform()->SetRotation(rotation);
   world.EndBuild();
   return copy;
+}
+
+SceneObject* Instantiate(const TemplateRef& ref, Transform* parent, bool instantiateInWorldSpace) {
+  SceneObject* prototype = ref.Prototype();
+  if (!prototype) {
+    if (ref.Path().empty()) Log::Error("The template you want to instantiate is not set.");
+    return nullptr;
+  }
+  return Instantiate(prototype, parent, instantiateInWorldSpace);
 }
 
 }  // namespace engine

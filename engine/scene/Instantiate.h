@@ -6,6 +6,7 @@
 namespace engine {
 
 class Transform;
+class TemplateRef;
 
 // Clones an object tree through the reflection tables; references that point
 // inside the clone are remapped to the copies. The clone's components wake up
@@ -13,6 +14,9 @@ class Transform;
 SceneObject* Instantiate(SceneObject* original, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
 SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Quaternion& rotation,
                          Transform* parent = nullptr);
+
+// Clones a template's prototype; null (the failure logged) when it cannot be loaded.
+SceneObject* Instantiate(const TemplateRef& ref, Transform* parent = nullptr, bool instantiateInWorldSpace = false);
 
 // Clones the component's object and returns the copy's matching component.
 template <class T>

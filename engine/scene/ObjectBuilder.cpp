@@ -113,9 +113,10 @@ SceneObject* ObjectBuilder::Build(const Json& json, ReadContext& context, Transf
       context.Error("expected a template path");
       return nullptr;
     }
-    SceneObject* prototype = World::Current().GetResources().LoadTemplate(it->get<std::string>());
+    std::string error;
+    SceneObject* prototype = World::Current().GetResources().LoadTemplate(it->get<std::string>(), error);
     if (!prototype) {
-      context.Error("template '" + it->get<std::string>() + "' not found");
+      context.Error(error);
       return nullptr;
     }
     object = Instantiate(prototype, parent, false);
