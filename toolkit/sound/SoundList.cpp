@@ -8,7 +8,7 @@ void SoundList::Initialize(int standardPoolSize) {
   if (poolSize == -1) poolSize = standardPoolSize;
   soundPoolDic.clear();
   engine::Transform* parent = GetTransform();
-  auto shared = std::make_shared<AudioSourcePool>(standardAudioSource.Get(), poolSize, parent);
+  auto shared = std::make_shared<AudioSourcePool>(TemplateSource(standardAudioSource), poolSize, parent);
   for (const SoundInfoRef& ref : sounds) {
     const SoundInfo* info = ref.Get();
     if (!info || soundPoolDic.contains(info)) continue;

@@ -8,6 +8,7 @@
 #include "toolkit/sound/AudioSourcePool.h"
 #include "toolkit/sound/Sound.h"
 #include "toolkit/sound/SoundAssetRefs.h"
+#include "toolkit/sound/SoundInfo.h"
 
 namespace QZCommon {
 

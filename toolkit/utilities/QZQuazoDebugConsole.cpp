@@ -44,12 +44,12 @@ const engine::Color QZQuazoDebugConsole::typeColors[5] = {engine::Color::Red(), 
 bool QZQuazoDebugConsole::LogMask::Filter(LogType type) const {
   switch (type) {
     case LogType::Warning: return warning;
-    case LogType::Log: return message;
+    case LogType::Info: return message;
     case LogType::Error:
     case LogType::Assert:
     case LogType::Exception: return error;
+    default: return true;
   }
-  return true;
 }
 
 QZQuazoDebugConsole* QZQuazoDebugConsole::Instance() {
@@ -88,7 +88,7 @@ void QZQuazoDebugConsole::ScrollToBottom() { scrollPosition.y = std::numeric_lim
 void QZQuazoDebugConsole::CountEntry(LogType type, int change) {
   switch (type) {
     case LogType::Warning: warningCount += change; break;
-    case LogType::Log: messageCount += change; break;
+    case LogType::Info: messageCount += change; break;
     default: errorCount += change; break;
   }
 }
@@ -228,7 +228,7 @@ void QZQuazoDebugConsole::DrawEntries(float rx) {
     drawMessageCount = drawWarningCount = drawErrorCount = 0;
     for (const Entry* entry : shown) {
       if (entry->type == LogType::Warning) ++drawWarningCount;
-      else if (entry->type == LogType::Log) ++drawMessageCount;
+      else if (entry->type == LogType::Info) ++drawMessageCount;
       else ++drawErrorCount;
     }
   } else {
@@ -258,10 +258,13 @@ void QZQuazoDebugConsole::DrawEntries(float rx) {
 }
 
 void QZQuazoDebugConsole::Subscribe() {
-  // Wired to the engine's main-thread log event below.
-  subscribed_ = true;
+  subscription_ = engine::Log::MessageReceived().Add(
+      this, [this](const std::string& log, const std::string& stacktrace, LogType type) { CaptureLog(log, stacktrace, type); });
 }
 
-void QZQuazoDebugConsole::Unsubscribe() { subscribed_ = false; }
+void QZQuazoDebugConsole::Unsubscribe() {
+  if (subscription_) engine::Log::MessageReceived().Remove(subscription_);
+  subscription_ = {};
+}
 
 }  // namespace QZCommon

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
 #include "engine/imgui/GUIStyle.h"
 #include "engine/imgui/GuiBehaviour.h"
 #include "engine/math/Color.h"
@@ -16,8 +18,9 @@ class QZQuazoDebugConsole : public engine::GuiBehaviour {
   ENGINE_TYPE(QZQuazoDebugConsole, engine::GuiBehaviour)
 
  public:
-  // The engine's log type numbering, which the entries' keys carry.
-  enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+  // The engine's log types, numbered Error 0, Assert 1, Warning 2, Info (messages) 3, Exception 4;
+  // the entries' keys carry that number.
+  using LogType = engine::LogType;
 
   struct Entry {
     std::string key;
@@ -25,7 +28,7 @@ class QZQuazoDebugConsole : public engine::GuiBehaviour {
     std::string logSpaced;
     std::string stacktrace;
     std::string stacktraceTabed;
-    LogType type = LogType::Log;
+    LogType type = LogType::Info;
     bool expanded = false;
   };
 
@@ -49,6 +52,7 @@ class QZQuazoDebugConsole : public engine::GuiBehaviour {
   void Clear();
   void ScrollToBottom();
 
+  // Called for every line of the engine log while the console lives.
   void CaptureLog(const std::string& log, const std::string& stacktrace, LogType type);
 
   const std::deque<Entry>& Entries() const { return entries; }
@@ -95,8 +99,7 @@ class QZQuazoDebugConsole : public engine::GuiBehaviour {
   engine::Vector2 currentResolutionRatio{1.0f, 1.0f};
   engine::GUIStyle activeButton, notActiveButton, activeDebugFilter, activeWarningFilter, activeErrorFilter,
       deactivatedFilter;
-  int subscription_ = 0;
-  bool subscribed_ = false;
+  engine::EventToken subscription_;
 };
 
 }  // namespace QZCommon

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/imgui/GuiService.h"
 #include "engine/render/Screen.h"
@@ -49,14 +51,14 @@ TEST_F(DebugConsole, KeepsTheNewestThousandEntriesWithTheirCounts) {
   EXPECT_TRUE(console->Entries().empty());
   EXPECT_EQ(console->WarningCount(), 0);
   for (int i = 0; i < 1000; ++i) {
-    const LogType type = i % 4 == 0 ? LogType::Error : (i % 4 == 1 ? LogType::Exception : LogType::Log);
+    const LogType type = i % 4 == 0 ? LogType::Error : (i % 4 == 1 ? LogType::Exception : LogType::Info);
     console->CaptureLog("line " + std::to_string(i), "", type);
   }
   EXPECT_EQ(console->Entries().size(), 1000u);
   EXPECT_EQ(console->ErrorCount(), 500);
   EXPECT_EQ(console->MessageCount(), 500);
   // The 1001st drops "line 0", an error.
-  console->CaptureLog("line 1000", "", LogType::Log);
+  console->CaptureLog("line 1000", "", LogType::Info);
   EXPECT_EQ(console->Entries().size(), 1000u);
   EXPECT_EQ(console->Entries().front().log, "line 1");
   EXPECT_EQ(console->Entries().back().log, "line 1000");
@@ -71,6 +73,32 @@ TEST_F(DebugConsole, KeepsTheNewestThousandEntriesWithTheirCounts) {
   EXPECT_EQ(console->ErrorCount() + console->MessageCount() + console->WarningCount(), 0);
 }
 
+TEST_F(DebugConsole, CapturesTheEngineLogAsItIsWritten) {
+  console->HideDebug();
+  engine::Log::Info("hello farm");
+  engine::Log::Warning("mind the gap");
+  EXPECT_FALSE(console->IsVisible());
+  engine::Log::Exception("barn on fire", "\nat Barn.Burn()\n");
+  engine::Log::Assert("hen count");
+  ASSERT_EQ(console->Entries().size(), 3u);
+  EXPECT_TRUE(console->IsVisible());
+  EXPECT_EQ(console->Entries()[0].key, "3:hello farm\n");
+  EXPECT_EQ(console->Entries()[1].key, "4:barn on fire\nat Barn.Burn()");
+  EXPECT_EQ(console->Entries()[2].type, LogType::Assert);
+  EXPECT_EQ(console->MessageCount(), 1);
+  EXPECT_EQ(console->ErrorCount(), 2);
+  EXPECT_EQ(console->WarningCount(), 0);
+  // A line from another thread arrives on the main thread with the next frame.
+  std::thread([] { engine::Log::Error("from a worker"); }).join();
+  host.StepFrames(1);
+  EXPECT_EQ(console->Entries().back().log, "from a worker");
+
+  QZQuazoDebug::DisableDebugging();
+  host.StepFrames(1);
+  engine::Log::Error("nobody listens");
+  EXPECT_EQ(QZQuazoDebugConsole::Instance(), nullptr);
+}
+
 TEST_F(DebugConsole, EntriesCarryTheirKeyIndentedLinesAndTabbedTrace) {
   console->CaptureLog("first\nsecond", "\n\nat A()\nat B()\n", LogType::Error);
   const auto& entry = console->Entries().back();
@@ -78,7 +106,7 @@ TEST_F(DebugConsole, EntriesCarryTheirKeyIndentedLinesAndTabbedTrace) {
   EXPECT_EQ(entry.logSpaced, " first\n second");
   EXPECT_EQ(entry.stacktrace, "at A()\nat B()");
   EXPECT_EQ(entry.stacktraceTabed, "\tat A()\n\tat B()");
-  console->CaptureLog("plain", "", LogType::Log);
+  console->CaptureLog("plain", "", LogType::Info);
   EXPECT_EQ(console->Entries().back().key, "3:plain\n");
 }
 
@@ -86,7 +114,7 @@ TEST_F(DebugConsole, CollapseDrawsIdenticalEntriesOnceAndCountsTheReducedSet) {
   console->CaptureLog("boom", "at Farm()", LogType::Error);
   console->CaptureLog("boom", "at Farm()", LogType::Error);
   console->CaptureLog("boom", "at Barn()", LogType::Error);
-  console->CaptureLog("hello", "", LogType::Log);
+  console->CaptureLog("hello", "", LogType::Info);
   host.StepFrames(2);
   EXPECT_EQ(Toggles().size(), 4u);
   EXPECT_NE(Find(" 3 Error(s)"), nullptr);
@@ -105,7 +133,7 @@ TEST_F(DebugConsole, CollapseDrawsIdenticalEntriesOnceAndCountsTheReducedSet) {
 
 TEST_F(DebugConsole, FiltersHideKindsAndAToggleOpensTheStackTrace) {
   console->CaptureLog("boom", "at Farm()", LogType::Error);
-  console->CaptureLog("hello", "", LogType::Log);
+  console->CaptureLog("hello", "", LogType::Info);
   host.StepFrames(1);
   engine::GuiService::Recorder().Press(" 1 Error(s)");
   host.StepFrames(2);
@@ -133,7 +161,7 @@ TEST_F(DebugConsole, HidingShowsOneButtonAndAnErrorBringsThePanelBack) {
   EXPECT_FLOAT_EQ(show->rect.y, 800.0f - 50.0f);
   EXPECT_EQ(Find("Hide"), nullptr);
 
-  console->CaptureLog("just saying", "", LogType::Log);
+  console->CaptureLog("just saying", "", LogType::Info);
   EXPECT_FALSE(console->IsVisible());
   console->CaptureLog("broken", "", LogType::Exception);
   EXPECT_TRUE(console->IsVisible());
