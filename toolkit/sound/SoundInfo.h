@@ -8,14 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Fields.h"
 #include "toolkit/sound/SoundAssetRefs.h"
-#include "toolkit/utilities/RandomList.h"
+#include "toolkit/sound/RandomList.h"
 
 namespace QZCommon {
-
-namespace SoundInternal {
-template <class T>
-using RandomList = QZCommon::RandomList<T>;
-}
 
 // One sound, authored as a data asset; its asset name is the sound's name. Shared by every list
 // and player that names it, together with its clip shuffle bag.
