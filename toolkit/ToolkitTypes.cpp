@@ -14,6 +14,20 @@
 #include "toolkit/input/QZRaycastCamera.h"
 #include "toolkit/input/QZRaycastReceiver.h"
 #include "toolkit/input/QZRaycastReceiverLogger.h"
+#include "toolkit/sound/SoundList.h"
+#include "toolkit/sound/SoundManagerExample.h"
+#include "toolkit/sound/SoundPlayer.h"
+#include "toolkit/utilities/AspectRatioHelper.h"
+#include "toolkit/utilities/CompositeAction.h"
+#include "toolkit/utilities/ConstantHover.h"
+#include "toolkit/utilities/ConstantRotate.h"
+#include "toolkit/utilities/ExampleLoader.h"
+#include "toolkit/utilities/FPSReadOut.h"
+#include "toolkit/utilities/Loader.h"
+#include "toolkit/utilities/QZQuazoDebugConsole.h"
+#include "toolkit/utilities/RandomParticleStartColor.h"
+#include "toolkit/utilities/ScreenAlign.h"
+#include "toolkit/utilities/SequenceAction.h"
 
 namespace QZCommon {
 
@@ -32,6 +46,21 @@ void RegisterToolkitTypes() {
   registry.Register<FarmDragRotatePhysics>();
   registry.Register<ColliderEventListener>();
   registry.Register<KeepInSquareArea>();
+  registry.Register<SoundList>();
+  registry.Register<SoundPlayer>();
+  registry.Register<SoundManagerExample>();
+  registry.Register<Loader>();
+  registry.Register<ExampleLoader>();
+  registry.Register<QZQuazoDebugConsole>();
+  registry.Register<CompositeAction>();
+  registry.Register<SequenceAction>();
+  registry.Register<ConstantHover>();
+  registry.Register<SoundExample::ConstantHover>();
+  registry.Register<ConstantRotate>();
+  registry.Register<RandomParticleStartColor>();
+  registry.Register<FPSReadOut>();
+  registry.Register<AspectRatioHelper>();
+  registry.Register<ScreenAlign>();
 }
 
 }  // namespace QZCommon
