@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlayerOptions.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"

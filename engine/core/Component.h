@@ -7,7 +7,7 @@
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/loop/Clock.h"
-#include "engine/loop/Routine.h"
+#include "engine/loop/SceneHost.h"
 #include "engine/math/Random.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Object;
 class SceneObject;
 class Component;
 class SceneManager;
+class SceneHost;
 class Resources;
 class RoutineScheduler;
 
@@ -50,8 +52,9 @@ class WorldService {
   virtual ~WorldService() = default;
 };
 
-// Owns everything of one run: objects, scenes, clock, routines and services.
-class World {
+// Owns everything of one run: objects, scenes, clock, routines and services. Its object
+// lifecycle is private: objects and components reach it through ObjectLifecycle.
+class World : private ObjectLifecycle {
  public:
   explicit World(WorldConfig config = {});
   ~World();
@@ -75,7 +78,7 @@ class World {
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }
   Random& GetRandom() { return random_; }
-  SceneManager& Scenes() { return *scenes_; }
+  SceneManager& Scenes() { return scenes_->Manager(); }
   Resources& GetResources() { return *resources_; }
   RoutineScheduler& Routines() { return *routines_; }
 
@@ -117,31 +120,39 @@ class World {
   Event<> OnQuitting;
 
   // Objects.
-  SceneObject* CreateObject(std::string name, int scene);
-  void ScheduleDestroy(Object* object, float delay);
-  void DestroyNow(Object* object);
+  SceneObject* CreateObject(std::string name, int scene) override;
+  void ScheduleDestroy(Object* object, float delay) override;
+  void DestroyNow(Object* object) override;
   void DontDestroyOnLoad(SceneObject* object);
   size_t ObjectCount() const { return objectCount_; }
 
-  // Lifecycle plumbing used by SceneObject and Component.
-  void BeginBuild();
-  void EndBuild();
-  bool Building() const { return buildDepth_ > 0; }
-  // False when the component destroyed itself (or its object) while waking.
-  bool OnComponentAttached(Component* component);
-  void OnObjectActivated(SceneObject* object);
-  void OnObjectDeactivated(SceneObject* object);
-  void OnComponentEnabledChanged(Component* component);
   // Runs a component callback, logging anything it throws.
   template <class F>
   void Guard(Component* component, const char* what, F&& call);
-  void LogCallbackException(Component* component, const char* what, const char* message);
-
-  // Ordered root objects of a scene (internal to the scene manager and transforms).
-  std::vector<SceneObject*>& RootsOf(int scene);
+  void LogCallbackException(Component* component, const char* what, const char* message) override;
 
  private:
   friend class SceneManager;
+  friend class ObjectFinder;
+  friend struct Scene;
+
+  // The object lifecycle (ObjectLifecycle).
+  int CreationScene() override;
+  void BeginBuild() override;
+  void EndBuild() override;
+  bool OnComponentAttached(Component* component) override;
+  void OnObjectActivated(SceneObject* object) override;
+  void OnObjectDeactivated(SceneObject* object) override;
+  void OnComponentEnabledChanged(Component* component) override;
+  std::vector<SceneObject*>& RootsOf(int scene) override;
+  RoutineHandle StartRoutine(Component* owner, Routine routine) override;
+  void StopRoutine(RoutineHandle handle) override;
+  void StopAllRoutines(const Component* owner) override;
+  void Invoke(Component* owner, std::string method, double delay, double repeatRate) override;
+  void CancelInvoke(const Component* owner, std::string_view method) override;
+  bool IsInvoking(const Component* owner, std::string_view method) const override;
+  std::vector<int> SearchOrder() override;
+
   void RunFixedSteps();
   void RunStarts();
   void RunUpdates(void (Component::*hook)());
@@ -186,6 +197,8 @@ class World {
   std::vector<ObjectHandle> built_;
   size_t objectCount_ = 0;
   std::unordered_map<int, std::vector<SceneObject*>> roots_;
+  // Every live object; the roots and each transform's children only point into it.
+  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
 
   std::vector<Component*> behaviours_;
   bool behavioursDirty_ = false;
@@ -201,7 +214,7 @@ class World {
   std::chrono::steady_clock::time_point lastWallStep_;
   bool hasLastWallStep_ = false;
 
-  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<SceneHost> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<WorldService>> services_;

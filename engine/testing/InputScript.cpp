@@ -12,6 +12,7 @@
 #include "engine/loop/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectFinder.h"
 
 namespace engine {
 namespace {
@@ -86,7 +87,7 @@ std::string ReadStep(const std::vector<std::string>& w, const std::string& rest,
 
 // The object's collider centre on the screen, through the main camera.
 bool AimAt(const InputScript::Step& step, Vector2& point, std::string& problem) {
-  SceneObject* object = SceneObject::Find(step.object);
+  SceneObject* object = ObjectFinder::Find(step.object);
   if (!object) {
     problem = "no active object named '" + step.object + "'";
     return false;

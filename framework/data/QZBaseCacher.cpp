@@ -11,7 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/Files.h"
 #include "framework/data/QZBaseCacherLogHelper.h"
-#include "framework/data/QZBaseTask.h"
+#include "framework/core/QZBaseTask.h"
 
 namespace QZ::Base::Caching {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/serial/Json.h"
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 namespace {

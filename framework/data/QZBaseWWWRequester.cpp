@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/data/QZBaseWWWRequestInternal.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::WWWSupport::Services {
 

@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/serial/DateTime.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 
 namespace QZ::Base::TestMode {

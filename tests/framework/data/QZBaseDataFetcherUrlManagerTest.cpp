@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/testing/HeadlessHost.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/language/QZBaseLanguageManager.h"
 
 using QZ::Base::QZBase;

@@ -1,4 +1,4 @@
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/diagnostics/QZLoggerHandler.h"
+#include "framework/logging/QZLoggerHandler.h"
 
 using engine::LogCapture;
 using engine::LogType;

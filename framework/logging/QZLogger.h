@@ -1,8 +1,8 @@
 #pragma once
 #include <exception>
 
-#include "framework/diagnostics/QZLogText.h"
-#include "framework/diagnostics/QZLogType.h"
+#include "framework/logging/QZLogText.h"
+#include "framework/logging/QZLogType.h"
 
 namespace engine {
 class Object;

@@ -1,4 +1,4 @@
-#include "framework/data/QZBaseTask.h"
+#include "framework/core/QZBaseTask.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 
@@ -56,7 +57,7 @@ TEST_F(QZBaseTaskTest, RunsOneStepPerFrameFromTheFrameAfterStartAndFinishesOnce)
   EXPECT_FALSE(task.Running());
 
   // The runner is one hidden object that outlives scene loads.
-  auto* runner = engine::SceneObject::Find("QZBaseTaskManager");
+  auto* runner = engine::ObjectFinder::Find("QZBaseTaskManager");
   ASSERT_NE(runner, nullptr);
   EXPECT_EQ(runner->GetComponent<QZBaseTaskManager>(), QZBaseTaskManager::Instance());
 }
@@ -188,7 +189,7 @@ TEST_F(QZBaseTaskTest, TasksKeepRunningAcrossSceneLoads) {
   host.GetWorld().Scenes().LoadScene("Next");
   host.StepFrames(6);
   EXPECT_EQ(frames.size(), 7u);
-  EXPECT_NE(engine::SceneObject::Find("QZBaseTaskManager"), nullptr);
+  EXPECT_NE(engine::ObjectFinder::Find("QZBaseTaskManager"), nullptr);
 }
 
 class Waiter : public engine::Component {

@@ -1,4 +1,4 @@
-#include "framework/data/QZBaseTaskManager.h"
+#include "framework/core/QZBaseTaskManager.h"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"

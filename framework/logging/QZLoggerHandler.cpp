@@ -1,4 +1,4 @@
-#include "framework/diagnostics/QZLoggerHandler.h"
+#include "framework/logging/QZLoggerHandler.h"
 
 #include <cctype>
 

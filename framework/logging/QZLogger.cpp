@@ -1,4 +1,4 @@
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "engine/core/LogMessageService.h"
+#include "engine/loop/LogMessageService.h"
 
 #include <utility>
 

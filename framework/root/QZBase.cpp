@@ -1,12 +1,13 @@
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/QZBaseActionCleaner.h"
 #include "framework/core/QZBaseAppGroupManager.h"
-#include "framework/core/QZBaseConsoleCommands.h"
+#include "framework/core/QZBaseRoot.h"
+#include "framework/root/QZBaseConsoleCommands.h"
 #include "framework/core/QZBaseEventAggregator.h"
-#include "framework/core/QZModulesDataServices.h"
+#include "framework/root/QZModulesDataServices.h"
 #include "framework/core/events/OnDataFetchFailureEvent.h"
 #include "framework/core/events/OnDataFetchNotAllowedEvent.h"
 #include "framework/core/events/OnDataFetchStartedEvent.h"
@@ -18,7 +19,7 @@
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/diagnostics/QZConsole.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "framework/language/QZBaseLanguageManager.h"
 
 namespace QZ::Base {
@@ -31,6 +32,16 @@ namespace {
 constexpr bool kDiagnosticsEnabled = false;
 
 }  // namespace
+
+// The folders below reach the root through QZBaseRoot; CMake makes every program keep this object.
+extern "C" const bool QZBaseRootInstalled = [] {
+  QZBaseRoot::Install({
+      .runtimeCoreData = []() -> QZBaseRuntimeCoreData& { return QZBase::Instance()->RuntimeCoreData(); },
+      .isOnScreen = &QZBase::IsOnScreen,
+      .ensure = [] { QZBase::Instance(); },
+  });
+  return true;
+}();
 
 QZBase* QZBase::Instance() {
   engine::World& world = engine::World::Current();

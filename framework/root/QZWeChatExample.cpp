@@ -1,7 +1,7 @@
-#include "framework/core/QZWeChatExample.h"
+#include "framework/root/QZWeChatExample.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
 
 namespace QZ::Base {

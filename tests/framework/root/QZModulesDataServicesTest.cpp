@@ -1,4 +1,4 @@
-#include "framework/core/QZModulesDataServices.h"
+#include "framework/root/QZModulesDataServices.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/testing/HeadlessHost.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"

@@ -4,9 +4,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/loop/World.h"
-#include "framework/data/TaskRoutine.h"
+#include "framework/core/TaskRoutine.h"
 
 namespace QZ::Base {
 

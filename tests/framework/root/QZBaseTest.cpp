@@ -1,4 +1,4 @@
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace engine {
 namespace {

@@ -5,19 +5,20 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DevConsoleService.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/DevConsoleDriver.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/QZBase.h"
-#include "framework/core/QZBaseConsoleCommands.h"
-#include "framework/core/QZWeChatExample.h"
+#include "framework/root/QZBase.h"
+#include "framework/root/QZBaseConsoleCommands.h"
+#include "framework/root/QZWeChatExample.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnDataFetchFailureEvent.h"
 #include "framework/core/events/OnDataFetchNotAllowedEvent.h"
@@ -256,7 +257,7 @@ TEST_F(QZBaseLaunch, TheSampleSceneLaunchesTheFrameworkAndLetsGoWhenDestroyed) {
   Start();
   ASSERT_TRUE(host->GetWorld().Boot("QZBaseSample"));
   ASSERT_TRUE(StepUntilRoad("all data"));
-  auto* sample = engine::SceneObject::Find("QZWeChatExample")->GetComponent<QZWeChatExample>();
+  auto* sample = engine::ObjectFinder::Find("QZWeChatExample")->GetComponent<QZWeChatExample>();
   ASSERT_NE(sample, nullptr);
   EXPECT_EQ(sample->LaunchesSeen(), 1);
   EXPECT_EQ(root->OnUtilitiesAndModulesLaunched.Count(), 2u);  // the fixture's and the sample's

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace QZ::Base {
 

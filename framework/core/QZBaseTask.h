@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "framework/data/QZBaseTaskManager.h"
-#include "framework/data/TaskRoutine.h"
+#include "framework/core/QZBaseTaskManager.h"
+#include "framework/core/TaskRoutine.h"
 
 namespace QZ::Base {
 

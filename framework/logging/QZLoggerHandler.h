@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/diagnostics/QZLogText.h"
-#include "framework/diagnostics/QZLogType.h"
+#include "framework/logging/QZLogText.h"
+#include "framework/logging/QZLogType.h"
 
 namespace engine {
 class Object;

@@ -1,4 +1,4 @@
-#include "framework/data/QZBaseTask.h"
+#include "framework/core/QZBaseTask.h"
 
 namespace QZ::Base {
 

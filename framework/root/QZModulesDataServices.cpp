@@ -1,7 +1,7 @@
-#include "framework/core/QZModulesDataServices.h"
+#include "framework/root/QZModulesDataServices.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnCP3ReceiveDataEvent.h"

@@ -1,11 +1,11 @@
-#include "framework/core/QZBaseConsoleCommands.h"
+#include "framework/root/QZBaseConsoleCommands.h"
 
 #include <memory>
 
 #include "engine/loop/World.h"
 #include "engine/platform/DevConsoleService.h"
-#include "framework/core/QZBase.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/root/QZBase.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 namespace {
