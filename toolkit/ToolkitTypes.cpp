@@ -14,6 +14,7 @@
 #include "toolkit/input/QZRaycastCamera.h"
 #include "toolkit/input/QZRaycastReceiver.h"
 #include "toolkit/input/QZRaycastReceiverLogger.h"
+#include "toolkit/painting/TextureDrawer.h"
 
 namespace QZCommon {
 
@@ -32,6 +33,7 @@ void RegisterToolkitTypes() {
   registry.Register<FarmDragRotatePhysics>();
   registry.Register<ColliderEventListener>();
   registry.Register<KeepInSquareArea>();
+  registry.Register<TextureDrawer>();
 }
 
 }  // namespace QZCommon
