@@ -26,8 +26,13 @@ struct DrawerShared : engine::WorldService {
 
 DrawerShared& Shared() { return engine::World::Current().Service<DrawerShared>(); }
 
-// Nearest integer, halves to even (the default rounding mode).
-inline int Near(float v) { return static_cast<int>(std::nearbyint(v)); }
+// Nearest integer, halves to even. Adding and taking away 2^23 rounds a small non-negative float
+// in the default rounding mode, far cheaper per pixel than a library call.
+inline int Near(float v) {
+  if (v < 0.0f || v >= 8388608.0f) return static_cast<int>(std::nearbyint(v));
+  const float shifted = v + 8388608.0f;  // exact IEEE arithmetic: no fast-math here
+  return static_cast<int>(shifted - 8388608.0f);
+}
 inline uint8_t ClampF(float v) { return v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(Near(v))); }
 inline uint8_t ClampI(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
 
@@ -378,7 +383,7 @@ void TextureDrawer::DrawOnTexelPoint(engine::Vector2 texelPoint) {
     case QZCommon::DrawingType::DrawOver:
     case QZCommon::DrawingType::Stamp:
       ForEachPixel(block, brush, stampWidth, painting, nullptr, textureWidth,
-                   [&](const uint8_t* s, uint8_t* d, const uint8_t*) {
+                   [=](const uint8_t* s, uint8_t* d, const uint8_t*) {
                      if (s[3] == 0) return;
                      const uint8_t p[3] = {custom ? cr : s[0], custom ? cg : s[1], custom ? cb : s[2]};
                      if (blend) {
@@ -392,7 +397,7 @@ void TextureDrawer::DrawOnTexelPoint(engine::Vector2 texelPoint) {
       break;
     case QZCommon::DrawingType::CutOut:
       ForEachPixel(block, brush, stampWidth, painting, nullptr, textureWidth,
-                   [&](const uint8_t* s, uint8_t* d, const uint8_t*) {
+                   [=](const uint8_t* s, uint8_t* d, const uint8_t*) {
                      if (s[3] == 0) return;
                      d[3] = blend ? ClampI(d[3] - s[3]) : 0;
                    });
@@ -400,13 +405,13 @@ void TextureDrawer::DrawOnTexelPoint(engine::Vector2 texelPoint) {
     case QZCommon::DrawingType::Restore:
       if (emptyTexture) {
         ForEachPixel(block, brush, stampWidth, painting, nullptr, textureWidth,
-                     [&](const uint8_t* s, uint8_t* d, const uint8_t*) {
+                     [=](const uint8_t* s, uint8_t* d, const uint8_t*) {
                        const float b = 1.0f - static_cast<float>(s[3]) / 255.0f;
                        for (int c = 0; c < 4; ++c) d[c] = ClampF(b * d[c]);
                      });
       } else if (originalTexturePixels.size() == texturePixels.size()) {
         ForEachPixel(block, brush, stampWidth, painting, originalTexturePixels.data(), textureWidth,
-                     [&](const uint8_t* s, uint8_t* d, const uint8_t* o) {
+                     [=](const uint8_t* s, uint8_t* d, const uint8_t* o) {
                        if (s[3] == 0) return;
                        const float a = static_cast<float>(s[3]) / 255.0f, b = 1.0f - a;
                        for (int c = 0; c < 3; ++c) d[c] = ClampF(a * o[c] + b * d[c]);
@@ -418,7 +423,7 @@ void TextureDrawer::DrawOnTexelPoint(engine::Vector2 texelPoint) {
       uint8_t w[3];
       NextRainbowColor(w[0], w[1], w[2]);
       ForEachPixel(block, brush, stampWidth, painting, nullptr, textureWidth,
-                   [&](const uint8_t* s, uint8_t* d, const uint8_t*) {
+                   [=](const uint8_t* s, uint8_t* d, const uint8_t*) {
                      if (blend) {
                        const float a = static_cast<float>(s[3]) / 255.0f, b = 1.0f - a;
                        for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(Near(a * w[c] + b * d[c]));

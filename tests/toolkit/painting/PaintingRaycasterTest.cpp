@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -221,6 +222,32 @@ TEST_F(PaintingRouting, TheRouterComesWithTheFirstDrawerGoesWithTheLastAndComesB
   device->TouchDown(0, At(0, 0));
   Frame();
   EXPECT_EQ(PixelAt(again->WorkingTexture()->GpuBytes(), 100, 50, 50).a, 155);
+}
+
+TEST_F(PaintingRouting, OneLastTouchedListServesAllFingers) {
+  TextureDrawer* left = MakeDrawer("Left", {-2, 0, 0});
+  Frame();
+  device->TouchDown(0, At(-2, 0));
+  Frame();
+  // Finger 1 lands on nothing: Left is released for finger 1 and drops out of the shared list...
+  device->TouchDown(1, At(0, 5));
+  Frame();
+  EXPECT_TRUE(PaintingRaycaster::Existing()->LastTouchedTextures().empty());
+  // ...so finger 0 leaving Left no longer releases it there.
+  device->TouchMove(0, At(0, 5));
+  Frame();
+  ExpectPoint(left, 0, Vector2{50, 50});
+}
+
+TEST_F(PaintingRouting, WithoutTheSenderADrawerSaysTheRouterFailedAndStillPaintsByHand) {
+  Object::Destroy(QZTouchEventSender::Instance()->GetSceneObject());
+  Frame();
+  LogCapture log;
+  TextureDrawer* drawer = MakeDrawer("Late", {0, 0, 0});
+  EXPECT_TRUE(log.Contains("PaintingManager had problems instantiating."));
+  EXPECT_EQ(PaintingRaycaster::Existing(), nullptr);
+  drawer->OnTouch(0, {50, 50});
+  EXPECT_EQ(PixelAt(drawer->TexturePixels(), 100, 50, 50).a, 255);
 }
 
 }  // namespace
