@@ -54,18 +54,30 @@ engine::Color FromAhsb(int alpha, float hue, float saturation, float brightness)
     min = brightness - brightness * saturation;
   }
   const int sextant = static_cast<int>(std::floor(hue / 60.0f));
-  const float h = (hue >= 300.0f ? hue - 360.0f : hue) / 60.0f -
-                  2.0f * std::floor(static_cast<float>((sextant + 1) % 6) / 2.0f);
+  const float h =
+      (hue >= 300.0f ? hue - 360.0f : hue) / 60.0f - 2.0f * std::floor(static_cast<float>((sextant + 1) % 6) / 2.0f);
   const float mid = sextant % 2 == 0 ? min + (max - min) * h : min - (max - min) * h;
   const int iMax = byte(max), iMid = byte(mid), iMin = byte(min);
   int r, g, b;
   switch (sextant) {
-    case 1: r = iMid, g = iMax, b = iMin; break;
-    case 2: r = iMin, g = iMax, b = iMid; break;
-    case 3: r = iMin, g = iMid, b = iMax; break;
-    case 4: r = iMid, g = iMin, b = iMax; break;
-    case 5: r = iMax, g = iMin, b = iMid; break;
-    default: r = iMax, g = iMid, b = iMin; break;
+    case 1:
+      r = iMid, g = iMax, b = iMin;
+      break;
+    case 2:
+      r = iMin, g = iMax, b = iMid;
+      break;
+    case 3:
+      r = iMin, g = iMid, b = iMax;
+      break;
+    case 4:
+      r = iMid, g = iMin, b = iMax;
+      break;
+    case 5:
+      r = iMax, g = iMin, b = iMid;
+      break;
+    default:
+      r = iMax, g = iMid, b = iMin;
+      break;
   }
   return {r / 255.0f, g / 255.0f, b / 255.0f, a};
 }
@@ -94,8 +106,8 @@ std::vector<uint8_t> CopyBlock(const std::vector<uint8_t>& image, int rowWidth, 
 }
 
 std::shared_ptr<engine::Texture2D> MakeWorkingTexture(const engine::Texture2D& source) {
-  auto working = std::make_shared<engine::Texture2D>(source.Width(), source.Height(), engine::TextureFormat::RGBA32,
-                                                     false, true);
+  auto working =
+      std::make_shared<engine::Texture2D>(source.Width(), source.Height(), engine::TextureFormat::RGBA32, false, true);
   working->SetPixels32(source.GetPixels32());
   working->Apply();
   return working;
@@ -120,9 +132,10 @@ void ForEachPixel(const StampBlock& block, const uint8_t* brush, int brushWidth,
                   const uint8_t* original, int paintingWidth, Rule rule) {
   for (int row = 0; row < block.h; ++row) {
     const size_t brushRow = (static_cast<size_t>(block.brushY + row) * static_cast<size_t>(brushWidth) +
-                             static_cast<size_t>(block.brushX)) * 4;
-    const size_t paintRow = (static_cast<size_t>(block.y0 + row) * static_cast<size_t>(paintingWidth) +
-                             static_cast<size_t>(block.x0)) * 4;
+                             static_cast<size_t>(block.brushX)) *
+                            4;
+    const size_t paintRow =
+        (static_cast<size_t>(block.y0 + row) * static_cast<size_t>(paintingWidth) + static_cast<size_t>(block.x0)) * 4;
     const uint8_t* s = brush + brushRow;
     uint8_t* d = painting + paintRow;
     const uint8_t* o = original ? original + paintRow : nullptr;
@@ -137,11 +150,16 @@ void ForEachPixel(const StampBlock& block, const uint8_t* brush, int brushWidth,
 
 const char* DrawingTypeName(DrawingType type) {
   switch (type) {
-    case DrawingType::DrawOver: return "DrawOver";
-    case DrawingType::CutOut: return "CutOut";
-    case DrawingType::Restore: return "Restore";
-    case DrawingType::Stamp: return "Stamp";
-    case DrawingType::Rainbow: return "Rainbow";
+    case DrawingType::DrawOver:
+      return "DrawOver";
+    case DrawingType::CutOut:
+      return "CutOut";
+    case DrawingType::Restore:
+      return "Restore";
+    case DrawingType::Stamp:
+      return "Stamp";
+    case DrawingType::Rainbow:
+      return "Rainbow";
   }
   return "";
 }
@@ -307,8 +325,8 @@ void TextureDrawer::UseCustomColor(bool use, std::optional<engine::Color> color)
 }
 
 std::shared_ptr<engine::Texture2D> TextureDrawer::GetCurrentTexture() const {
-  auto copy = std::make_shared<engine::Texture2D>(textureWidth, textureHeight, engine::TextureFormat::RGBA32, false,
-                                                  true);
+  auto copy =
+      std::make_shared<engine::Texture2D>(textureWidth, textureHeight, engine::TextureFormat::RGBA32, false, true);
   copy->LoadRawTextureData(texturePixels);
   copy->Apply();
   return copy;

@@ -213,8 +213,8 @@ TEST_F(PaintingRouting, TheRouterComesWithTheFirstDrawerGoesWithTheLastAndComesB
 
   // Cutting 100 of alpha per stamp shows how often one touch reached the drawer.
   TextureDrawer* again = MakePaintable("Again", {0, 0, 0}, 2)->AddComponent<TextureDrawer>();
-  again->Initialize(Filled(100, 100, {0, 0, 0, 255}), Filled(1, 1, {0, 0, 0, 100}), DrawingType::CutOut,
-                    std::nullopt, true, true);
+  again->Initialize(Filled(100, 100, {0, 0, 0, 255}), Filled(1, 1, {0, 0, 0, 100}), DrawingType::CutOut, std::nullopt,
+                    true, true);
   ASSERT_NE(PaintingRaycaster::Existing(), nullptr);
   EXPECT_EQ(TextureDrawer::CameraToUse(), camera);
   EXPECT_EQ(sender->OnTouchDown.Count(), 1);

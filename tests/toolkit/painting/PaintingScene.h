@@ -20,7 +20,7 @@ namespace painting_test {
 
 // A texture whose every pixel comes from `pixel(x, y)`; rows bottom up.
 inline std::shared_ptr<engine::Texture2D> MakeTexture(int width, int height,
-                                                       const std::function<engine::Color32(int, int)>& pixel) {
+                                                      const std::function<engine::Color32(int, int)>& pixel) {
   auto texture = std::make_shared<engine::Texture2D>(width, height);
   std::vector<engine::Color32> colors;
   for (int y = 0; y < height; ++y) {

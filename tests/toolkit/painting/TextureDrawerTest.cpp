@@ -47,9 +47,8 @@ class TextureDrawerTest : public ::testing::Test {
 
 // A brush that names its own pixels: red is the brush x, green the brush y.
 std::shared_ptr<Texture2D> CoordinateBrush(int size) {
-  return MakeTexture(size, size, [](int x, int y) {
-    return Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 1, 255);
-  });
+  return MakeTexture(size, size,
+                     [](int x, int y) { return Color32(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 1, 255); });
 }
 
 TEST_F(TextureDrawerTest, AStampCoversItsRectangleWithTheMatchingPartOfTheBrush) {
@@ -113,6 +112,7 @@ struct RuleCase {
 TEST_F(TextureDrawerTest, EveryModeFollowsItsPixelRule) {
   const Color32 d(0, 0, 255, 200);
   const Color32 red128(255, 0, 0, 128);
+  // clang-format off
   const std::vector<RuleCase> cases = {
       {"DrawOver blend: colour mixed by the brush alpha, alpha summed and clamped", DrawingType::DrawOver, true, true,
        false, {}, red128, d, d, {128, 0, 127, 255}},
@@ -160,13 +160,14 @@ TEST_F(TextureDrawerTest, EveryModeFollowsItsPixelRule) {
        {0, 0, 0, 9}, {1, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 0}},
       {"Rainbow blend", DrawingType::Rainbow, true, true, false, {}, {0, 0, 0, 128}, d, d, {128, 0, 127, 255}},
   };
+  // clang-format on
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
     // The preloaded painting holds D while the source texture holds O.
     const NativeTextureHandle painting = TextureDrawer::PreloadTexture(Filled(1, 1, c.d));
     TextureDrawer* drawer = MakeDrawer();
-    drawer->Initialize(Filled(1, 1, c.o), Filled(1, 1, c.s), painting, c.mode, c.custom, c.drawOnEmpty,
-                       c.alphaBlend, c.emptyTexture);
+    drawer->Initialize(Filled(1, 1, c.o), Filled(1, 1, c.s), painting, c.mode, c.custom, c.drawOnEmpty, c.alphaBlend,
+                       c.emptyTexture);
     ASSERT_EQ(PixelAt(drawer->TexturePixels(), 1, 0, 0), c.d);
     drawer->OnTouch(0, {0, 0});
     EXPECT_EQ(PixelAt(drawer->TexturePixels(), 1, 0, 0), c.expected);
@@ -249,7 +250,9 @@ class DrawerUpload : public TextureDrawerTest {
     host.StepFrames(1);  // the before-first-frame set-up
     return drawer;
   }
-  static Color32 Gpu(const TextureDrawer& drawer, int x, int y) { return PixelAt(drawer.WorkingTexture()->GpuBytes(), 100, x, y); }
+  static Color32 Gpu(const TextureDrawer& drawer, int x, int y) {
+    return PixelAt(drawer.WorkingTexture()->GpuBytes(), 100, x, y);
+  }
 };
 
 TEST_F(DrawerUpload, TwoStampsInAFrameMakeOneUploadOfTheirUnion) {
