@@ -14,6 +14,7 @@
 #include "toolkit/input/QZRaycastCamera.h"
 #include "toolkit/input/QZRaycastReceiver.h"
 #include "toolkit/input/QZRaycastReceiverLogger.h"
+#include "toolkit/painting/PaintingDemos.h"
 #include "toolkit/painting/TextureDrawer.h"
 
 namespace QZCommon {
@@ -34,6 +35,9 @@ void RegisterToolkitTypes() {
   registry.Register<ColliderEventListener>();
   registry.Register<KeepInSquareArea>();
   registry.Register<TextureDrawer>();
+  registry.Register<ParentScene>();
+  registry.Register<BasicDemo>();
+  registry.Register<PaintingDemo>();
 }
 
 }  // namespace QZCommon
