@@ -1,6 +1,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -21,12 +22,13 @@ bool ReadNumber(const std::string& word, double& out) {
   if (word.empty()) return false;
   char* end = nullptr;
   out = std::strtod(word.c_str(), &end);
-  return end && *end == 0;
+  return end && *end == 0 && std::isfinite(out);
 }
 
+// Checked before the conversion: a double outside int's range has no int value.
 bool ReadInt(const std::string& word, int& out) {
   double value = 0;
-  if (!ReadNumber(word, value) || value != static_cast<int>(value)) return false;
+  if (!ReadNumber(word, value) || value != std::floor(value) || std::abs(value) > 1e6) return false;
   out = static_cast<int>(value);
   return true;
 }
