@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "framework/core/deploy/DataServiceAddress.h"
+
 namespace farm {
 namespace {
 
@@ -45,7 +47,7 @@ std::string PlayerUsage() {
          "  --api-level N      the Android API level (default 30)\n"
          "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
-         "                     (http:// or https://), e.g. a local data service\n"
+         "                     (https://; http:// only on 127.0.0.1, e.g. a local data service)\n"
          "  --help             this text\n";
 }
 
@@ -58,6 +60,8 @@ std::string DefaultDataDir() {
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error) {
   PlayerOptions options;
   options.dataDir = DefaultDataDir();
+  // Why a value was refused, where a setter can say more than "bad value".
+  std::string detail;
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, Setter> setters = {
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
@@ -78,7 +82,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--language", [&](const std::string& v) { options.device["language"] = v; return !v.empty(); }},
       {"--data-url", [&](const std::string& v) {
          options.device["data-url"] = v;
-         return (v.starts_with("http://") || v.starts_with("https://")) && v.find_first_of(" \t\r\n") == std::string::npos;
+         return QZ::Deploy::DataServiceAddress::Check(v, detail);
        }},
       {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
       {"--api-level", [&](const std::string& v) {
@@ -108,7 +112,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
     }
     const std::string& value = args[++i];
     if (!it->second(value)) {
-      error = "bad value '" + value + "' for " + arg;
+      error = detail.empty() ? "bad value '" + value + "' for " + arg : arg + ": " + detail;
       return std::nullopt;
     }
   }
