@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -23,6 +24,11 @@ bool ReadNumber(const std::string& word, double& out) {
   char* end = nullptr;
   out = std::strtod(word.c_str(), &end);
   return end && *end == 0 && std::isfinite(out);
+}
+
+// Screen points are floats: a number beyond a float's range has no point.
+bool ReadCoordinate(const std::string& word, double& out) {
+  return ReadNumber(word, out) && std::abs(out) <= std::numeric_limits<float>::max();
 }
 
 // Checked before the conversion: a double outside int's range has no int value.
@@ -140,7 +146,7 @@ bool ScriptedInputDevice::LoadScript(std::string_view text, std::string& error, 
     int finger = 0;
     double x = 0, y = 0, seconds = 0;
     KeyCode key = KeyCode::None;
-    auto point = [&](size_t at) { return ReadNumber(w[at], x) && ReadNumber(w[at + 1], y); };
+    auto point = [&](size_t at) { return ReadCoordinate(w[at], x) && ReadCoordinate(w[at + 1], y); };
     auto pos = [&] { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
     auto add = [&](Type type, int code, Vector2 p = {}) {
       steps.push_back({now, Make(type, code, p)});

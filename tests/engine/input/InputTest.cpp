@@ -202,6 +202,7 @@ TEST_F(InputFrames, BadScriptsNameTheLineAndScheduleNothing) {
       {"cancel 2000000", "input script line 1: expected 'cancel <finger>'"},
       {"mousedown 1e300", "input script line 1: expected 'mousedown [<button>]'"},
       {"move 0 nan 1", "input script line 1: expected 'move <finger> <x> <y>'"},
+      {"mousemove 1 1e300", "input script line 1: expected 'mousemove <x> <y>'"},
       {"wait inf", "input script line 1: expected 'wait <seconds>'"},
       {"at nan", "input script line 1: expected 'at <seconds>' no earlier than the lines before"},
   };
