@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "framework/core/deploy/DataServiceAddress.h"
+
 namespace farm {
 namespace {
 
@@ -51,7 +53,7 @@ std::string PlayerUsage() {
          "                     3 AndroidHigh (default 3)\n"
          "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
-         "                     (http:// or https://), e.g. a local data service\n"
+         "                     (https://; http:// only on 127.0.0.1, e.g. a local data service)\n"
          "  --help             this text\n";
 }
 
@@ -64,6 +66,8 @@ std::string DefaultDataDir() {
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error) {
   PlayerOptions options;
   options.dataDir = DefaultDataDir();
+  // Why a value was refused, where a setter can say more than "bad value".
+  std::string detail;
   using Setter = std::function<bool(const std::string&)>;
   std::map<std::string, Setter> setters = {
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
@@ -84,7 +88,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--language", [&](const std::string& v) { options.device["language"] = v; return !v.empty(); }},
       {"--data-url", [&](const std::string& v) {
          options.device["data-url"] = v;
-         return (v.starts_with("http://") || v.starts_with("https://")) && v.find_first_of(" \t\r\n") == std::string::npos;
+         return QZ::Deploy::DataServiceAddress::Check(v, detail);
        }},
       {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
       {"--api-level", [&](const std::string& v) {
@@ -127,7 +131,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
     }
     const std::string& value = args[++i];
     if (!it->second(value)) {
-      error = "bad value '" + value + "' for " + arg;
+      error = detail.empty() ? "bad value '" + value + "' for " + arg : arg + ": " + detail;
       return std::nullopt;
     }
   }

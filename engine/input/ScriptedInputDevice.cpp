@@ -1,7 +1,9 @@
 #include "engine/input/ScriptedInputDevice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace engine {
@@ -21,12 +23,18 @@ bool ReadNumber(const std::string& word, double& out) {
   if (word.empty()) return false;
   char* end = nullptr;
   out = std::strtod(word.c_str(), &end);
-  return end && *end == 0;
+  return end && *end == 0 && std::isfinite(out);
 }
 
+// Screen points are floats: a number beyond a float's range has no point.
+bool ReadCoordinate(const std::string& word, double& out) {
+  return ReadNumber(word, out) && std::abs(out) <= std::numeric_limits<float>::max();
+}
+
+// Checked before the conversion: a double outside int's range has no int value.
 bool ReadInt(const std::string& word, int& out) {
   double value = 0;
-  if (!ReadNumber(word, value) || value != static_cast<int>(value)) return false;
+  if (!ReadNumber(word, value) || value != std::floor(value) || std::abs(value) > 1e6) return false;
   out = static_cast<int>(value);
   return true;
 }
@@ -138,7 +146,7 @@ bool ScriptedInputDevice::LoadScript(std::string_view text, std::string& error, 
     int finger = 0;
     double x = 0, y = 0, seconds = 0;
     KeyCode key = KeyCode::None;
-    auto point = [&](size_t at) { return ReadNumber(w[at], x) && ReadNumber(w[at + 1], y); };
+    auto point = [&](size_t at) { return ReadCoordinate(w[at], x) && ReadCoordinate(w[at + 1], y); };
     auto pos = [&] { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
     auto add = [&](Type type, int code, Vector2 p = {}) {
       steps.push_back({now, Make(type, code, p)});

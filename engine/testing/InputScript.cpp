@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -32,9 +33,14 @@ bool ReadFinger(const std::string& word, int& out) {
   return true;
 }
 
+// Screen points are floats: a number beyond a float's range has no point.
+bool ReadCoordinate(const std::string& word, double& out) {
+  return ReadNumber(word, out) && std::abs(out) <= std::numeric_limits<float>::max();
+}
+
 bool ReadPoint(const std::vector<std::string>& w, size_t at, Vector2& out) {
   double x = 0, y = 0;
-  if (at + 1 >= w.size() || !ReadNumber(w[at], x) || !ReadNumber(w[at + 1], y)) return false;
+  if (at + 1 >= w.size() || !ReadCoordinate(w[at], x) || !ReadCoordinate(w[at + 1], y)) return false;
   out = {static_cast<float>(x), static_cast<float>(y)};
   return true;
 }

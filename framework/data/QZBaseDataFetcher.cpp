@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/serial/Json.h"
+#include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
 #include "framework/diagnostics/QZLogger.h"
 
@@ -12,6 +13,27 @@ namespace {
 bool IsJsonObject(const std::string& text) {
   const engine::JsonParseResult parsed = engine::ParseJson(text);
   return parsed && parsed.value.is_object();
+}
+
+// A transport error may quote the address; whatever follows a query mark goes, up to the next space.
+std::string WithoutQueries(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '?') {
+      out += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && text[i + 1] != ' ') ++i;
+  }
+  return out;
+}
+
+// Why an attempt brought no reply: the HTTP status, the transport error, or the time-outs.
+std::string FailureReason(const WWWSupport::QZBaseWWWRequest& request) {
+  const std::shared_ptr<engine::LegacyDownload> download = request.RequestWWW();
+  if (!download || !request.IsCompleted()) return "no reply before the time-outs";
+  if (download->ResponseCode() >= 400) return "status " + std::to_string(download->ResponseCode());
+  return "transport error: " + WithoutQueries(download->Error());
 }
 
 }  // namespace
@@ -45,14 +67,18 @@ void QZBaseDataFetcher::FetchData(bool isForced) {
 
 void QZBaseDataFetcher::StartDataRequest() {
   const std::string url = QZBaseDataFetcherUrlManager::GetUrl();
-  Log("Starting data fetching from url: " + url);
+  // The query names the build and can carry tokens: the log shows the address without it.
+  Log("Starting data fetching from url: " + Deploy::DataServiceAddress::ForLog(url));
   dataRequest.emplace(url, true);
   dataRequest->OnRequestDone().Add(Callback<>(this, &QZBaseDataFetcher::HandleOnDataRequestDone));
 }
 
 void QZBaseDataFetcher::HandleOnDataRequestDone() {
   if (!dataRequest) return;
-  if (!dataRequest->IsCompleted() || dataRequest->HasError()) return HandleFailure();
+  if (!dataRequest->IsCompleted() || dataRequest->HasError()) {
+    Log("The data request failed: " + FailureReason(*dataRequest));
+    return HandleFailure();
+  }
   std::string reply = dataRequest->RequestWWW()->Text();
   if (reply.size() > MaxReplyBytes) {
     Log("The data service's reply is too large (" + std::to_string(reply.size()) + " bytes, at most " +

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/data/QZBaseWWWRequestInternal.h"
 #include "framework/diagnostics/QZLogger.h"
 
 namespace QZ::Base::WWWSupport::Services {
+
+// Addresses are logged without their query, which can carry tokens.
+using Deploy::DataServiceAddress;
 
 QZBaseWWWRequester* QZBaseWWWRequester::Instance() {
   engine::World& world = engine::World::Current();
@@ -25,11 +29,11 @@ void QZBaseWWWRequester::Log(const std::string& message) { QZLogger::Log(request
 void QZBaseWWWRequester::StartRequest(std::shared_ptr<QZBaseWWWRequestInternal> request) {
   if (!request) return;
   if (static_cast<int>(requestRunningDict.size()) >= ConcurentRequestsCount) {
-    Log("Adding a request to the pending list.\n Url: " + request->RequestUrl());
+    Log("Adding a request to the pending list.\n Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
     requestPendingList.push_back(std::move(request));
     return;
   }
-  Log("Starting request.\n Url: " + request->RequestUrl());
+  Log("Starting request.\n Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
   QZBaseWWWRequestInternal* record = request.get();
   const engine::RoutineHandle routine = StartRoutine(QZBaseWWWRequestInternal::RequestRoutine(request));
   requestRunningDict.push_back({request, routine});
@@ -38,7 +42,7 @@ void QZBaseWWWRequester::StartRequest(std::shared_ptr<QZBaseWWWRequestInternal> 
 
 void QZBaseWWWRequester::StartRequestRecall(std::shared_ptr<QZBaseWWWRequestInternal> request) {
   if (!request) return;
-  Log("Recalling request.\n Url: " + request->RequestUrl());
+  Log("Recalling request.\n Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
   if (auto running = FindRunning(*request); running != requestRunningDict.end()) {
     StopRoutine(running->routine);
     requestRunningDict.erase(running);
@@ -48,7 +52,7 @@ void QZBaseWWWRequester::StartRequestRecall(std::shared_ptr<QZBaseWWWRequestInte
 }
 
 void QZBaseWWWRequester::StopRequest(QZBaseWWWRequestInternal& request) {
-  Log("Stopping request.\n Url: " + request.RequestUrl());
+  Log("Stopping request.\n Url: " + DataServiceAddress::ForLog(request.RequestUrl()));
   if (auto running = FindRunning(request); running != requestRunningDict.end()) {
     StopRoutine(running->routine);
     requestRunningDict.erase(running);
@@ -68,7 +72,7 @@ void QZBaseWWWRequester::TryStartNextPendingRequest() {
 }
 
 void QZBaseWWWRequester::HandleOnRequestDone(QZBaseWWWRequestInternal& request) {
-  Log("Request completed.\n Url: " + request.RequestUrl());
+  Log("Request completed.\n Url: " + DataServiceAddress::ForLog(request.RequestUrl()));
   if (auto running = FindRunning(request); running != requestRunningDict.end()) requestRunningDict.erase(running);
   std::erase_if(requestPendingList, [&request](const auto& pending) { return pending.get() == &request; });
   TryStartNextPendingRequest();

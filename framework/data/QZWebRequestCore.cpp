@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/diagnostics/QZLogger.h"
 
 namespace QZ::WebRequest::Core {
+
+// Addresses are logged without their query, which can carry tokens.
+using Deploy::DataServiceAddress;
 
 QZWebRequestCore* QZWebRequestCore::Instance() {
   engine::World& world = engine::World::Current();
@@ -21,11 +25,12 @@ QZWebRequestCore* QZWebRequestCore::Instance() {
 void QZWebRequestCore::StartRequest(std::shared_ptr<QZWebRequestInternal> request) {
   if (!request) return;
   if (static_cast<int>(_requestRunningDict.size()) >= ConcurrentRequestsCount) {
-    QZLogger::Log(requestLogTag, "Adding a request to the pending list. Url: " + request->RequestUrl());
+    QZLogger::Log(requestLogTag,
+                  "Adding a request to the pending list. Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
     _requestQueueList.push_back(std::move(request));
     return;
   }
-  QZLogger::Log(requestLogTag, "Starting request. Url: " + request->RequestUrl());
+  QZLogger::Log(requestLogTag, "Starting request. Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
   QZWebRequestInternal* record = request.get();
   const engine::RoutineHandle routine = StartRoutine(QZWebRequestInternal::RequestRoutine(request));
   _requestRunningDict.push_back({request, routine});
@@ -34,7 +39,7 @@ void QZWebRequestCore::StartRequest(std::shared_ptr<QZWebRequestInternal> reques
 
 void QZWebRequestCore::StartRequestRecall(std::shared_ptr<QZWebRequestInternal> request) {
   if (!request) return;
-  QZLogger::Log(requestLogTag, "Recalling request. Url: " + request->RequestUrl());
+  QZLogger::Log(requestLogTag, "Recalling request. Url: " + DataServiceAddress::ForLog(request->RequestUrl()));
   if (auto running = FindRunning(*request); running != _requestRunningDict.end()) {
     StopRoutine(running->routine);
     _requestRunningDict.erase(running);
@@ -44,7 +49,7 @@ void QZWebRequestCore::StartRequestRecall(std::shared_ptr<QZWebRequestInternal> 
 }
 
 void QZWebRequestCore::StopRequest(QZWebRequestInternal& request) {
-  QZLogger::Log(requestLogTag, "Stopping request. Url: " + request.RequestUrl());
+  QZLogger::Log(requestLogTag, "Stopping request. Url: " + DataServiceAddress::ForLog(request.RequestUrl()));
   if (auto running = FindRunning(request); running != _requestRunningDict.end()) {
     StopRoutine(running->routine);
     _requestRunningDict.erase(running);
@@ -64,7 +69,7 @@ void QZWebRequestCore::TryStartNextPendingRequest() {
 }
 
 void QZWebRequestCore::HandleOnRequestDone(QZWebRequestInternal& request) {
-  QZLogger::Log(requestLogTag, "Request completed. Url: " + request.RequestUrl());
+  QZLogger::Log(requestLogTag, "Request completed. Url: " + DataServiceAddress::ForLog(request.RequestUrl()));
   if (auto running = FindRunning(request); running != _requestRunningDict.end()) _requestRunningDict.erase(running);
   std::erase_if(_requestQueueList, [&request](const auto& pending) { return pending.get() == &request; });
   TryStartNextPendingRequest();

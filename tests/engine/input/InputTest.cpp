@@ -196,6 +196,15 @@ TEST_F(InputFrames, BadScriptsNameTheLineAndScheduleNothing) {
       {"key Hyper", "input script line 1: expected 'key <key name>'"},
       {"wait 1\nat 0.5", "input script line 2: expected 'at <seconds>' no earlier than the lines before"},
       {"drag 0 1 2 -1", "input script line 1: expected 'drag <finger> <x> <y> <seconds>'"},
+      // Numbers out of a finger's or a button's range, and ones that are no number at all.
+      {"down 1e10 1 2", "input script line 1: expected 'down <finger> <x> <y>'"},
+      {"tap 1 2 -1e10", "input script line 1: expected 'tap <x> <y> [<finger>]'"},
+      {"cancel 2000000", "input script line 1: expected 'cancel <finger>'"},
+      {"mousedown 1e300", "input script line 1: expected 'mousedown [<button>]'"},
+      {"move 0 nan 1", "input script line 1: expected 'move <finger> <x> <y>'"},
+      {"mousemove 1 1e300", "input script line 1: expected 'mousemove <x> <y>'"},
+      {"wait inf", "input script line 1: expected 'wait <seconds>'"},
+      {"at nan", "input script line 1: expected 'at <seconds>' no earlier than the lines before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -71,6 +71,10 @@ TEST(InputScriptParse, ABadStepNamesItsLine) {
       {"at 3 up", "expected 'up <finger> [<x> <y>]'"},
       {"at 3 key nokey", "known key name"},
       {"at 3 tap-object", "expected 'tap-object <name>'"},
+      // Numbers a finger or a screen point cannot hold.
+      {"at 3 tap 1 2 1e10", "expected 'tap <x> <y> [<finger>]'"},
+      {"at 3 down 0 1e300 2", "expected 'down <finger> <x> <y>'"},
+      {"at 3 up 0 1 -1e39", "expected 'up <finger> [<x> <y>]'"},
       {"at 1 tap 1 2", "at 1 is earlier than the step before"},
   };
   for (const Case& c : cases) {
