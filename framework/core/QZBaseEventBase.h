@@ -2,12 +2,17 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/loop/EventNotices.h"
 #include "framework/core/Callback.h"
 
 namespace QZ::Base::EventAggregator {
+
+// An event class's own name, without its namespaces: "OnDataFetchStartedEvent".
+std::string EventClassName(const std::type_info& type);
 
 template <class... Args>
 using EventAction = QZ::Base::Callback<Args...>;
@@ -48,7 +53,12 @@ class QZBaseEventBase {
     }
   }
 
+  // The engine hears of every publish by the event class's name (traces, scripted waits).
   void Publish(const Args&... args) {
+    if (engine::EventNotices::Listening()) {
+      if (_name.empty()) _name = EventClassName(typeid(*this));
+      engine::EventNotices::Report(_name);
+    }
     const auto snapshot = _subscriptions;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
       const Entry& entry = **it;
@@ -74,6 +84,7 @@ class QZBaseEventBase {
     bool removed;
   };
   std::vector<std::shared_ptr<Entry>> _subscriptions;
+  std::string _name;
 };
 
 }  // namespace QZ::Base::EventAggregator

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loop/EventNotices.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/events/OnAccountBindingQRCodeDataLoaded.h"
 #include "framework/core/events/OnAllServicesDisabled.h"
@@ -252,6 +253,22 @@ TEST_F(QZBaseEventAggregatorTest, EventsCarryTheirCatalogueArguments) {
       [&](QZGameSettingsProxySetting setting) { enabled = setting; });
   QZBaseEventAggregator::GetEvent<OnGameSettingShouldEnable>().Publish(QZGameSettingsProxySetting::Music);
   EXPECT_EQ(enabled, QZGameSettingsProxySetting::Music);
+}
+
+// Traces and scripted waits hear of each publish by the event class's own name, before the
+// subscribers run, and only when someone listens.
+TEST_F(QZBaseEventAggregatorTest, APublishIsReportedToTheEngineByTheEventClassName) {
+  auto& granted = QZBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>();
+  std::vector<std::string> heard;
+  granted.Subscribe([&heard](std::string key) { heard.push_back("subscriber " + key); });
+  granted.Publish("quiet");
+  EXPECT_EQ(host.GetWorld().FindService<engine::EventNotices>(), nullptr);
+
+  host.GetWorld().Service<engine::EventNotices>().Raised.Add([&heard](std::string name) { heard.push_back(name); });
+  granted.Publish("farm");
+  QZBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Publish();
+  EXPECT_EQ(heard, (std::vector<std::string>{"subscriber quiet", "OnModuleScreenGrantedEvent", "subscriber farm",
+                                             "OnAllServicesDisabled"}));
 }
 
 }  // namespace
