@@ -275,7 +275,7 @@ std::optional<std::vector<ScriptStep>> ParseScriptSteps(std::string_view text, s
       step.timing = first == "at" ? ScriptStep::Timing::At : ScriptStep::Timing::After;
       earliest = first == "at" ? step.time : earliest + step.time;
       at = 2;
-    } else if (first == "hold" || (first == "wait" && (w.Size() != 2 || !kWaitTargets.contains(w[1])) && w.Size() <= 2)) {
+    } else if (first == "hold" || (first == "wait" && w.Size() <= 2 && !(w.Size() == 2 && kWaitTargets.contains(w[1])))) {
       // A pause: the time moves on and nothing else happens.
       if (w.Size() != 2 || !ReadSeconds(w[1], step.time)) return fail("expected '" + first + " <seconds>'");
       step.timing = ScriptStep::Timing::After;

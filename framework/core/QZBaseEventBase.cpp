@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/loop/EventNotices.h"
+
 namespace QZ::Base::EventAggregator {
 
 std::string EventClassName(const std::type_info& type) {
@@ -15,6 +17,12 @@ std::string EventClassName(const std::type_info& type) {
   const size_t open = name.find('<');
   const size_t cut = name.rfind("::", open == std::string::npos ? std::string::npos : open);
   return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+
+void ReportPublish(const std::type_info& type, std::string& name) {
+  if (!engine::EventNotices::Listening()) return;
+  if (name.empty()) name = EventClassName(type);
+  engine::EventNotices::Report(name);
 }
 
 }  // namespace QZ::Base::EventAggregator

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/loop/EventNotices.h"
 #include "framework/core/Callback.h"
 
 namespace QZ::Base::EventAggregator {
 
 // An event class's own name, without its namespaces: "OnDataFetchStartedEvent".
 std::string EventClassName(const std::type_info& type);
+// Tells the engine's event notices of a publish, when anyone listens; `name` caches the class name.
+void ReportPublish(const std::type_info& type, std::string& name);
 
 template <class... Args>
 using EventAction = QZ::Base::Callback<Args...>;
@@ -55,10 +56,7 @@ class QZBaseEventBase {
 
   // The engine hears of every publish by the event class's name (traces, scripted waits).
   void Publish(const Args&... args) {
-    if (engine::EventNotices::Listening()) {
-      if (_name.empty()) _name = EventClassName(typeid(*this));
-      engine::EventNotices::Report(_name);
-    }
+    ReportPublish(typeid(*this), _name);
     const auto snapshot = _subscriptions;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
       const Entry& entry = **it;

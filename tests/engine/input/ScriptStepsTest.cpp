@@ -115,6 +115,12 @@ TEST(ScriptSteps, ABadLineIsNamedWithWhatWasExpected) {
       {"guihold 0 Down", "line 1: expected 'guihold <frames> <label>'"},
       {"tap 1 2\n\ndance", "line 3: unknown command 'dance'"},
       {"after -1 tap 1 2", "line 1: expected 'after <seconds>'"},
+      // Numbers out of a finger's or a float's range, or no number at all.
+      {"down 1e10 1 2", "line 1: expected 'down <finger> <x> <y>'"},
+      {"move 0 nan 1", "line 1: expected 'move <finger> <x> <y>'"},
+      {"mousemove 1 1e300", "line 1: expected 'mousemove <x> <y>'"},
+      {"wait inf", "line 1: expected 'wait <seconds>'"},
+      {"wait log ready timeout -2", "line 1: expected 'wait log <text> [timeout <seconds>]'"},
       {"at 2\nafter 1\nat 2.5", "line 3: expected 'at <seconds>' no earlier than the lines before"},
       {"drag 0 1 2 1\nat 0.5", "line 2: expected 'at <seconds>' no earlier than the lines before"},
   };
