@@ -2,12 +2,18 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/core/Callback.h"
 
 namespace QZ::Base::EventAggregator {
+
+// An event class's own name, without its namespaces: "OnDataFetchStartedEvent".
+std::string EventClassName(const std::type_info& type);
+// Tells the engine's event notices of a publish, when anyone listens; `name` caches the class name.
+void ReportPublish(const std::type_info& type, std::string& name);
 
 template <class... Args>
 using EventAction = QZ::Base::Callback<Args...>;
@@ -48,7 +54,9 @@ class QZBaseEventBase {
     }
   }
 
+  // The engine hears of every publish by the event class's name (traces, scripted waits).
   void Publish(const Args&... args) {
+    ReportPublish(typeid(*this), _name);
     const auto snapshot = _subscriptions;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
       const Entry& entry = **it;
@@ -74,6 +82,7 @@ class QZBaseEventBase {
     bool removed;
   };
   std::vector<std::shared_ptr<Entry>> _subscriptions;
+  std::string _name;
 };
 
 }  // namespace QZ::Base::EventAggregator

@@ -215,6 +215,19 @@ TEST_F(InputFrames, BadScriptsNameTheLineAndScheduleNothing) {
   }
 }
 
+// The device reads the one script grammar, but plays only what a device can: a step that needs the
+// game running (a wait on it, a check, a UI aim) is refused, and nothing is scheduled.
+TEST_F(InputFrames, ScriptStepsThatNeedTheGameAreRefused) {
+  for (const char* text : {"tap 1 2\nwait scene Farm", "tap 1 2\nexpect log ready", "tap 1 2\nclick Canvas/OK"}) {
+    SCOPED_TRACE(text);
+    std::string error;
+    EXPECT_FALSE(device->LoadScript(text, error));
+    EXPECT_EQ(error.rfind("input script line 2: '", 0), 0u) << error;
+    EXPECT_NE(error.find("needs a running game (farm run --script)"), std::string::npos) << error;
+    EXPECT_TRUE(device->Idle());
+  }
+}
+
 TEST_F(InputFrames, BackArrivesAsEscape) {
   device->Back();
   Frame();

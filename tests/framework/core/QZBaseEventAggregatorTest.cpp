@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loop/EventNotices.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -286,6 +287,22 @@ TEST(QZBaseEventAggregator, ServiceRegistrationsCarryButtonsAndRectangles) {
   EXPECT_EQ(buttons, (std::vector<engine::Button*>{button, button}));
   EXPECT_EQ(contentSize.x, 120.0f);
   EXPECT_EQ(contentSize.y, 40.0f);
+}
+
+// Traces and scripted waits hear of each publish by the event class's own name, before the
+// subscribers run, and only when someone listens.
+TEST_F(QZBaseEventAggregatorTest, APublishIsReportedToTheEngineByTheEventClassName) {
+  auto& granted = QZBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>();
+  std::vector<std::string> heard;
+  granted.Subscribe([&heard](std::string key) { heard.push_back("subscriber " + key); });
+  granted.Publish("quiet");
+  EXPECT_EQ(host.GetWorld().FindService<engine::EventNotices>(), nullptr);
+
+  host.GetWorld().Service<engine::EventNotices>().Raised.Add([&heard](std::string name) { heard.push_back(name); });
+  granted.Publish("farm");
+  QZBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Publish();
+  EXPECT_EQ(heard, (std::vector<std::string>{"subscriber quiet", "OnModuleScreenGrantedEvent", "subscriber farm",
+                                             "OnAllServicesDisabled"}));
 }
 
 }  // namespace
