@@ -50,7 +50,7 @@ void DevConsoleService::SetAutoOpen(bool enabled, bool onException, bool onError
 
 void DevConsoleService::OnLog(LogType type) {
   if (!autoOpen_) return;
-  if ((type == LogType::Exception && openOnException_) || (type == LogType::Error && openOnError_)) {
+  if ((type == LogType::Exception && openOnException_) || ((type == LogType::Error || type == LogType::Assert) && openOnError_)) {
     openRequested_ = true;
   }
 }

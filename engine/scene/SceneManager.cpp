@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ const std::vector<std::string>& SceneManager::BuildList() {
     Log::Warning("No build list at " + path.string());
     return buildList_;
   }
-  Json json = Json::parse(text.value, nullptr, false);
+  Json json = ParseJsonOrDiscarded(text.value);
   if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) {
     Log::Error(path.string() + ": expected {\"scenes\": [names]}");
     return buildList_;

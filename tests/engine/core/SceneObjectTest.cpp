@@ -234,3 +234,25 @@ TEST(SceneObject, ObjectsOfATypeAreFoundAndCountedAcrossLoadedScenes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clone parented inside its own original holds one copy of the tree, not copies of itself.
+TEST(SceneObject, ACloneParentedInsideItsOriginalCopiesTheTreeOnce) {
+  HeadlessHost host;
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* child = SceneObject::Create("child", root->GetTransform());
+  SceneObject::Create("leaf", child->GetTransform());
+
+  SceneObject* copy = Instantiate(root, child->GetTransform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetTransform()->Parent(), child->GetTransform());
+  ASSERT_EQ(copy->GetTransform()->ChildCount(), 1u);
+  SceneObject* copiedChild = copy->GetTransform()->GetChild(0)->GetSceneObject();
+  EXPECT_EQ(copiedChild->Name(), "child");
+  ASSERT_EQ(copiedChild->GetTransform()->ChildCount(), 1u);
+  EXPECT_EQ(copiedChild->GetTransform()->GetChild(0)->GetSceneObject()->Name(), "leaf");
+  EXPECT_EQ(child->GetTransform()->ChildCount(), 2u);
+}
+
+}  // namespace

@@ -91,7 +91,7 @@ TEST(QZLogger, DevelopmentConfigurationWritesTagAndMessageToTheEngineLog) {
       {LogType::Info, tag + ": Saved registry"},
       {LogType::Warning, tag + ": Cache entry expired"},
       {LogType::Error, tag + ": Cannot read file"},
-      {LogType::Error, tag + ": Asserted"},
+      {LogType::Assert, tag + ": Asserted"},
       {LogType::Info, "No tag here"},
       {LogType::Exception, "broken state"},
       {LogType::Exception, "rethrown"},
@@ -137,7 +137,7 @@ TEST(QZLoggerHandler, FillsCompositeFormatsAndWritesWithTheMappedType) {
   ASSERT_EQ(log.Lines().size(), 3u);
   EXPECT_EQ(log.Lines()[0].type, LogType::Warning);
   EXPECT_EQ(log.Lines()[0].text, "QZBase left");
-  EXPECT_EQ(log.Lines()[1].type, LogType::Error);
+  EXPECT_EQ(log.Lines()[1].type, LogType::Assert);
   EXPECT_EQ(log.Lines()[2].type, LogType::Exception);
   EXPECT_EQ(log.Lines()[2].text, "thrown");
 }
