@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ TEST(SceneObject, MessagesByNameReachComponentsAndAncestorsWithoutRequiringARece
   auto* rootEar = root->AddComponent<Ear>();
   auto* leafEar1 = leaf->AddComponent<Ear>();
   auto* leafEar2 = leaf->AddComponent<Ear>();
-  LogCapture log;
+  test::LogCapture log;
   leaf->SendMessage("AnimationFinishedCallback");
   leaf->SendMessage("Count", 3);
   leaf->SendMessage("Nobody");
@@ -100,7 +101,7 @@ TEST(Transform, ReparentKeepingOrNotKeepingTheWorldPose) {
   c->SetParent(a, false);
   c->SetLocalPosition({1, 0, 0});
   ExpectNear(c->Position(), {6, 0, 0});
-  LogCapture log;
+  test::LogCapture log;
   a->SetParent(c);  // a cycle is refused
   EXPECT_EQ(a->Parent(), nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 1);

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/math/MathExpect.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -240,7 +241,7 @@ TEST_F(InputFrames, UpdateSeesTheTouchesOfItsOwnFrame) {
   device->Tap({1, 1});
   host.StepFrames(3);
   EXPECT_EQ(g_seenCounts, (std::vector<int>{1, 1, 0}));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_TRUE(log.Contains("Input.GetTouch: index 0 is out of range"));
 }

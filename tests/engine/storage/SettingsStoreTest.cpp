@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -142,7 +143,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
     fs::remove(Corrupt());
     ASSERT_TRUE(Files::WriteAllText(File(), text));
 
-    LogCapture log;
+    test::LogCapture log;
     SettingsStore store(folder_);
     EXPECT_FALSE(store.HasKey("name"));
     EXPECT_FALSE(store.HasKey("count"));
@@ -162,7 +163,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
 }
 
 TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
-  LogCapture log;
+  test::LogCapture log;
   SettingsStore store(folder_ / "not-yet-created");
   EXPECT_FALSE(store.HasKey("anything"));
   EXPECT_TRUE(log.Lines().empty());
@@ -175,7 +176,7 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheStoreKeepsItsValues) {
   ASSERT_TRUE(Files::WriteAllText(folder_ / "blocker", "a file where the folder should be"));
   SettingsStore store(folder_ / "blocker");
   store.SetInt("x", 5);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(log.Count(LogType::Error), 1);
   EXPECT_TRUE(log.Contains("Cannot save settings"));

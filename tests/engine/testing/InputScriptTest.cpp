@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -137,7 +138,7 @@ TEST_F(InputScriptRun, TapObjectTapsTheCollidersCentreThroughTheMainCamera) {
   auto script = InputScript::Parse("at 0.1 tap-object Farm/Barn\nat 0.3 tap-object Nowhere\nat 0.3 tap-object Bare\n", error);
   ASSERT_TRUE(script) << error;
   script->Attach(host.GetWorld());
-  LogCapture log;
+  test::LogCapture log;
   ASSERT_EQ(FrameOf(0, TouchPhase::Began, 1), 1);
   const Vector3 expected = main->WorldToScreenPoint({3, 1, 0});
   EXPECT_TRUE(Near(Input::GetTouch(0).position, {expected.x, expected.y}));

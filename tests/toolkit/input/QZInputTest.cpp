@@ -17,6 +17,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "toolkit/input/QZInput.h"
 #include "toolkit/input/QZKeyboardTouchSimulator.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace QZCommon;
@@ -336,7 +337,7 @@ TEST(KeyboardSimulatorWithoutMainCamera, WarnsAndStillWorks) {
   HeadlessHost editor(OnPlatform("LinuxEditor"), 50.0);
   auto device = std::make_shared<ScriptedInputDevice>();
   Input::SetDevice(device);
-  LogCapture log;
+  test::LogCapture log;
   SceneObject::Create("Sim")->AddComponent<QZKeyboardTouchSimulator>();
   editor.StepFrames(1);
   EXPECT_TRUE(log.Contains(
