@@ -9,9 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/math/MathExpect.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

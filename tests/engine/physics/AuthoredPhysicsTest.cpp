@@ -7,7 +7,6 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -8,12 +8,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
 #include "support/LogCapture.h"
+#include "support/MathExpect.h"
 #include "support/TempDir.h"
 
 using namespace engine;

@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/math/MathExpect.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +17,7 @@
 #include "toolkit/input/QZInput.h"
 #include "toolkit/input/QZKeyboardTouchSimulator.h"
 #include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using namespace QZCommon;
