@@ -204,7 +204,8 @@ std::shared_ptr<ScriptedInputDevice> InputScript::Attach(World& world) const {
     std::weak_ptr<ScriptedInputDevice> device;
   };
   auto feed = std::make_shared<Feed>(Feed{steps_, 0, device});
-  world.AddFrameHook(FrameHook::ScriptedInputFeed, [feed, &world] {
+  // Before the input service's own hook (order 0), so a step shows in its own frame.
+  world.AddFrameHook(FramePhase::EarlyUpdate, -1, [feed, &world] {
     auto target = feed->device.lock();
     if (!target) return;
     const double now = world.GetClock().unscaledTime;
