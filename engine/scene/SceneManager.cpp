@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
@@ -215,11 +216,7 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   bool built = false;
   for (auto& [n, builder] : builders_) {
     if (n == name) {
-      try {
-        builder(Scene{handle});
-      } catch (const std::exception& e) {
-        Log::Exception("Building scene '" + name + "' threw: " + e.what());
-      }
+      GuardedCall("Building scene '" + name + "' threw", [&] { builder(Scene{handle}); });
       built = true;
       break;
     }
