@@ -28,6 +28,8 @@
 #include "toolkit/utilities/RandomParticleStartColor.h"
 #include "toolkit/utilities/ScreenAlign.h"
 #include "toolkit/utilities/SequenceAction.h"
+#include "toolkit/painting/PaintingDemos.h"
+#include "toolkit/painting/TextureDrawer.h"
 
 namespace QZCommon {
 
@@ -61,6 +63,10 @@ void RegisterToolkitTypes() {
   registry.Register<FPSReadOut>();
   registry.Register<AspectRatioHelper>();
   registry.Register<ScreenAlign>();
+  registry.Register<TextureDrawer>();
+  registry.Register<ParentScene>();
+  registry.Register<BasicDemo>();
+  registry.Register<PaintingDemo>();
 }
 
 }  // namespace QZCommon

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "framework/core/deploy/DataServiceAddress.h"
+
 namespace farm {
 namespace {
 
@@ -34,11 +36,24 @@ std::string PlayerUsage() {
          "  --resources DIR    overlay folder: its files replace shipped resources of the same path\n"
          "  --assets DIR       the authored assets folder (default: the shipped assets/)\n"
          "  --seed N           seed of the world's random source (default 0)\n"
-         "  --script FILE      play the timed input steps of FILE, one a line, at simulated seconds:\n"
-         "                       at 1.0 tap X Y          at 1.5 down 0 X Y       at 1.6 move 0 X Y\n"
-         "                       at 2.0 up 0             at 2.5 cancel 0         at 3.0 key escape\n"
-         "                       at 4.0 tap-object NAME  (taps the object's collider centre through the main camera)\n"
-         "                     screen points are pixels from the bottom left; '#' starts a comment\n"
+         "  --script FILE      play the steps of FILE, one a line ('#' starts a comment, \"quotes\" keep blanks):\n"
+         "                     a line may start with 'at S' (seconds of the run) or 'after S' (after the step before)\n"
+         "                       input:  tap X Y [F]   down F X Y   move F X Y   up F [X Y]   cancel F\n"
+         "                               drag F X Y S   key NAME   keydown NAME   keyup NAME   back\n"
+         "                               mousemove X Y   mousedown [B]   mouseup [B]   wait S / hold S (pauses)\n"
+         "                       aimed:  tap-object NAME (the collider's centre through the main camera)\n"
+         "                               click PATH   press PATH   release   drag PATH DX DY   type PATH TEXT\n"
+         "                               endedit PATH   canceledit PATH   scrollto PATH N   link PATH TARGET\n"
+         "                               gui LABEL   guihold FRAMES LABEL\n"
+         "                       waits:  wait scene NAME   wait object PATH   wait log TEXT   wait event NAME\n"
+         "                               each may end 'timeout S' (default 10); a wait that times out ends the run\n"
+         "                       checks: expect log TEXT   expect no log TEXT   expect setting KEY VALUE\n"
+         "                               expect file NAME (in the data folder)\n"
+         "                     log steps read the log in order; a failed step names its line and the run exits 1;\n"
+         "                     screen points are pixels from the bottom left\n"
+         "  --trace FILE       write one JSON line per scene load, bus event, script step and log line,\n"
+         "                     each with its frame and simulated time\n"
+         "  --digest           print a hash of the world's state (objects, transforms, settings) at the end\n"
          "  --screen WxH       screen size in pixels (default 1920x1080)\n"
          "  --language NAME    the device's system language, e.g. English, ChineseSimplified (default English)\n"
          "  --platform NAME    Android (default) or IPhonePlayer\n"
@@ -51,7 +66,7 @@ std::string PlayerUsage() {
          "                     3 AndroidHigh (default 3)\n"
          "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
-         "                     (http:// or https://), e.g. a local data service\n"
+         "                     (https://; http:// only on 127.0.0.1, e.g. a local data service)\n"
          "  --help             this text\n";
 }
 
@@ -64,6 +79,8 @@ std::string DefaultDataDir() {
 std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& args, std::string& error) {
   PlayerOptions options;
   options.dataDir = DefaultDataDir();
+  // Why a value was refused, where a setter can say more than "bad value".
+  std::string detail;
   using Setter = std::function<bool(const std::string&)>;
   std::map<std::string, Setter> setters = {
       {"--scene", [&](const std::string& v) { options.scene = v; return !v.empty(); }},
@@ -74,6 +91,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--assets", [&](const std::string& v) { options.assets = v; return !v.empty(); }},
       {"--seed", [&](const std::string& v) { return ParseUnsigned(v, options.seed); }},
       {"--script", [&](const std::string& v) { options.script = v; return !v.empty(); }},
+      {"--trace", [&](const std::string& v) { options.trace = v; return !v.empty(); }},
       {"--screen", [&](const std::string& v) {
          int w = 0, h = 0;
          char x = 0;
@@ -84,7 +102,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--language", [&](const std::string& v) { options.device["language"] = v; return !v.empty(); }},
       {"--data-url", [&](const std::string& v) {
          options.device["data-url"] = v;
-         return (v.starts_with("http://") || v.starts_with("https://")) && v.find_first_of(" \t\r\n") == std::string::npos;
+         return QZ::Deploy::DataServiceAddress::Check(v, detail);
        }},
       {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
       {"--api-level", [&](const std::string& v) {
@@ -109,6 +127,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
   // Switches that take no value.
   const std::map<std::string, std::function<void()>> flags = {
       {"--dev-log", [&] { options.device["dev-log"] = "true"; }},
+      {"--digest", [&] { options.digest = true; }},
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -127,7 +146,7 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
     }
     const std::string& value = args[++i];
     if (!it->second(value)) {
-      error = "bad value '" + value + "' for " + arg;
+      error = detail.empty() ? "bad value '" + value + "' for " + arg : arg + ": " + detail;
       return std::nullopt;
     }
   }

@@ -15,8 +15,12 @@ struct PlayerOptions {
   std::string resources;
   std::string assets;
   uint32_t seed = 0;
-  // A timed input session (see engine/testing/InputScript.h); empty = no input.
+  // A scripted session (see engine/input/ScriptSteps.h); empty = no input.
   std::string script;
+  // Where the run's trace goes (JSON lines); empty = none.
+  std::string trace;
+  // Print a digest of the world's state at the end.
+  bool digest = false;
   // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
   // "dev-log", "data-url", "shader-level", "processor-count", "processor-frequency", "system-memory",
   // "quality-level").

@@ -11,6 +11,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/RunTrace.h"
+#include "engine/testing/ScriptSession.h"
+#include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
 
@@ -37,15 +40,31 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   {
     engine::HeadlessHost host(config, options.fps);
     engine::World& world = host.GetWorld();
-    if (script) script->Attach(world);
-    if (!world.Boot(options.scene)) {
+    // Both before the boot, so the first scene's start and load are seen.
+    std::optional<engine::ScriptSession> session;
+    if (script) session.emplace(host, *script);
+    std::optional<engine::RunTrace> trace;
+    if (!options.trace.empty()) {
+      trace.emplace(world, options.trace);
+      if (session) trace->Follow(*session);
+    }
+    if (trace && !trace->IsOpen()) {
+      std::cerr << "farm: --trace: cannot write " << options.trace << "\n";
+      status = 2;
+    } else if (!world.Boot(options.scene)) {
       std::cerr << "farm: cannot start: scene '" << (options.scene.empty() ? "(first of the build list)" : options.scene)
                 << "' is missing\n";
       status = 2;
     } else {
-      const int64_t frames = host.Run(options.seconds);
+      const int64_t frames = session ? session->Run(options.seconds) : host.Run(options.seconds);
+      if (session && !session->Passed()) {
+        std::cout << "[error] " << session->Failures().size() << " script step(s) failed:\n";
+        for (const std::string& failure : session->Failures()) std::cout << "  " << failure << "\n";
+        status = 1;
+      }
       world.Quit();
       std::cout << "[info] Ran " << frames << " frames (" << world.GetClock().unscaledTime << " s simulated)\n";
+      if (options.digest) std::cout << "[info] Digest " << engine::WorldDigest(world) << "\n";
     }
   }
   std::cout.flush();

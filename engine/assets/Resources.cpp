@@ -7,6 +7,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -23,6 +24,21 @@ bool SafeResourcePath(const std::string& path) {
     if (part == "..") return false;
   }
   return true;
+}
+
+// Both resolved through every link on the way, so a symlink cannot lead out of the folder.
+bool InsideFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path realFolder = std::filesystem::canonical(folder, ec);
+  if (ec) return false;
+  const std::filesystem::path realFile = std::filesystem::canonical(file, ec);
+  if (ec) return false;
+  auto f = realFolder.begin();
+  auto p = realFile.begin();
+  for (; f != realFolder.end(); ++f, ++p) {
+    if (p == realFile.end() || *f != *p) return false;
+  }
+  return p != realFile.end();
 }
 
 std::optional<ResourceFile> FindIn(const std::filesystem::path& root, const std::string& path,
@@ -54,6 +70,11 @@ std::optional<ResourceFile> FindIn(const std::filesystem::path& root, const std:
   if (chosen.empty()) {
     if (!extensions.empty()) return std::nullopt;
     chosen = matches.front();
+  }
+  // A link may point anywhere; what it leads to counts only when it lies inside the folder.
+  if (!InsideFolder(root, chosen)) {
+    Log::Warning("Refused the resource file " + chosen.string() + ": it leads out of " + root.string());
+    return std::nullopt;
   }
   ResourceFile file;
   file.resourcePath = path;
@@ -221,7 +242,7 @@ ResourceKind Resources::KindOf(const std::string& path) const {
   auto file = FindFile(path);
   if (!file) return ResourceKind::None;
   if (file->extension != ".json") return ResourceKind::Asset;
-  Json json = Json::parse(file->bytes, nullptr, false);
+  Json json = ParseJsonOrDiscarded(file->bytes);
   return json.is_object() && json.contains("template") ? ResourceKind::Template : ResourceKind::Asset;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -63,13 +64,8 @@ class ObjectLifecycle {
   // Runs a component callback, logging anything it throws.
   template <class F>
   void Guard(Component* component, const char* what, F&& call) {
-    try {
-      call();
-    } catch (const std::exception& e) {
-      LogCallbackException(component, what, e.what());
-    } catch (...) {
-      LogCallbackException(component, what, "unknown exception");
-    }
+    GuardedCall(std::forward<F>(call),
+                [&](const std::string& message) { LogCallbackException(component, what, message.c_str()); });
   }
 };
 

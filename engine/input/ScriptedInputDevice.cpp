@@ -1,8 +1,8 @@
 #include "engine/input/ScriptedInputDevice.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <sstream>
+
+#include "engine/input/ScriptSteps.h"
 
 namespace engine {
 namespace {
@@ -15,20 +15,6 @@ InputEvent Make(Type type, int code, Vector2 position = {}) {
   e.code = code;
   e.position = position;
   return e;
-}
-
-bool ReadNumber(const std::string& word, double& out) {
-  if (word.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(word.c_str(), &end);
-  return end && *end == 0;
-}
-
-bool ReadInt(const std::string& word, int& out) {
-  double value = 0;
-  if (!ReadNumber(word, value) || value != static_cast<int>(value)) return false;
-  out = static_cast<int>(value);
-  return true;
 }
 
 }  // namespace
@@ -110,6 +96,11 @@ void ScriptedInputDevice::Poll(double time, std::vector<InputEvent>& events) {
 }
 
 bool ScriptedInputDevice::LoadScript(std::string_view text, std::string& error, double startTime) {
+  auto parsed = ParseScriptSteps(text, error);
+  if (!parsed) {
+    error = "input script " + error;
+    return false;
+  }
   struct Step {
     double time;
     InputEvent event;
@@ -119,81 +110,48 @@ bool ScriptedInputDevice::LoadScript(std::string_view text, std::string& error, 
   std::vector<Step> steps;
   std::map<int, Vector2> fingers = fingers_;
   double now = startTime;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  int number = 0;
-  auto fail = [&](const std::string& message) {
-    error = "input script line " + std::to_string(number) + ": " + message;
-    return false;
-  };
-  while (std::getline(lines, line)) {
-    ++number;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream in(line);
-    std::vector<std::string> w;
-    for (std::string word; in >> word;) w.push_back(word);
-    if (w.empty()) continue;
-    const std::string& op = w[0];
-    const size_t args = w.size() - 1;
-    int finger = 0;
-    double x = 0, y = 0, seconds = 0;
-    KeyCode key = KeyCode::None;
-    auto point = [&](size_t at) { return ReadNumber(w[at], x) && ReadNumber(w[at + 1], y); };
-    auto pos = [&] { return Vector2{static_cast<float>(x), static_cast<float>(y)}; };
+  for (const ScriptStep& s : *parsed) {
+    auto fail = [&](const std::string& message) {
+      error = "input script line " + std::to_string(s.line) + ": " + message;
+      return false;
+    };
+    if (s.timing == ScriptStep::Timing::At) {
+      if (s.time < now - 1e-9) return fail("expected 'at <seconds>' no earlier than the lines before");
+      now = s.time;
+    } else if (s.timing == ScriptStep::Timing::After) {
+      now += s.time;
+    }
+    if (s.kind == ScriptStep::Kind::Time) continue;
+    if (!s.IsInput()) return fail("'" + s.verb + "' needs a running game (farm run --script), not the input device alone");
     auto add = [&](Type type, int code, Vector2 p = {}) {
       steps.push_back({now, Make(type, code, p)});
       if (type == Type::TouchDown || type == Type::TouchMove || type == Type::TouchUp) fingers[code] = p;
     };
-    if (op == "down" || op == "move") {
-      if (args != 3 || !ReadInt(w[1], finger) || !point(2)) return fail("expected '" + op + " <finger> <x> <y>'");
-      add(op == "down" ? Type::TouchDown : Type::TouchMove, finger, pos());
-    } else if (op == "up") {
-      if ((args != 1 && args != 3) || !ReadInt(w[1], finger) || (args == 3 && !point(2))) {
-        return fail("expected 'up <finger> [<x> <y>]'");
-      }
-      add(Type::TouchUp, finger, args == 3 ? pos() : fingers[finger]);
-    } else if (op == "cancel") {
-      if (args != 1 || !ReadInt(w[1], finger)) return fail("expected 'cancel <finger>'");
-      add(Type::TouchCancel, finger, fingers[finger]);
-    } else if (op == "tap") {
-      if ((args != 2 && args != 3) || !point(1) || (args == 3 && !ReadInt(w[3], finger))) {
-        return fail("expected 'tap <x> <y> [<finger>]'");
-      }
-      add(Type::TouchDown, finger, pos());
-      add(Type::TouchUp, finger, pos());
-    } else if (op == "drag") {
-      if (args != 4 || !ReadInt(w[1], finger) || !point(2) || !ReadNumber(w[4], seconds) || seconds < 0) {
-        return fail("expected 'drag <finger> <x> <y> <seconds>'");
-      }
-      Step s{now, {}, true, {finger, fingers[finger], pos(), now, seconds, 0}};
-      steps.push_back(s);
-      fingers[finger] = pos();
-      now += seconds;
-    } else if (op == "wait" || op == "hold") {
-      if (args != 1 || !ReadNumber(w[1], seconds) || seconds < 0) return fail("expected '" + op + " <seconds>'");
-      now += seconds;
-    } else if (op == "at") {
-      if (args != 1 || !ReadNumber(w[1], seconds) || seconds < now) {
-        return fail("expected 'at <seconds>' no earlier than the lines before");
-      }
-      now = seconds;
-    } else if (op == "key" || op == "keydown" || op == "keyup") {
-      if (args != 1 || !ParseKeyCode(w[1], key)) return fail("expected '" + op + " <key name>'");
-      if (op != "keyup") add(Type::KeyDown, static_cast<int>(key));
-      if (op != "keydown") add(Type::KeyUp, static_cast<int>(key));
-    } else if (op == "back") {
-      if (args != 0) return fail("expected 'back'");
-      add(Type::KeyDown, static_cast<int>(KeyCode::Escape));
-      add(Type::KeyUp, static_cast<int>(KeyCode::Escape));
-    } else if (op == "mousemove") {
-      if (args != 2 || !point(1)) return fail("expected 'mousemove <x> <y>'");
-      add(Type::MouseMove, 0, pos());
-    } else if (op == "mousedown" || op == "mouseup") {
-      int button = 0;
-      if (args > 1 || (args == 1 && !ReadInt(w[1], button))) return fail("expected '" + op + " [<button>]'");
-      add(op == "mousedown" ? Type::MouseDown : Type::MouseUp, button);
-    } else {
-      return fail("unknown command '" + op + "'");
+    const int key = static_cast<int>(s.key);
+    switch (s.kind) {
+      case ScriptStep::Kind::Tap:
+        add(Type::TouchDown, s.finger, s.position);
+        add(Type::TouchUp, s.finger, s.position);
+        break;
+      case ScriptStep::Kind::Down: add(Type::TouchDown, s.finger, s.position); break;
+      case ScriptStep::Kind::Move: add(Type::TouchMove, s.finger, s.position); break;
+      case ScriptStep::Kind::Up: add(Type::TouchUp, s.finger, s.hasPosition ? s.position : fingers[s.finger]); break;
+      case ScriptStep::Kind::Cancel: add(Type::TouchCancel, s.finger, fingers[s.finger]); break;
+      case ScriptStep::Kind::Drag:
+        steps.push_back({now, {}, true, {s.finger, fingers[s.finger], s.position, now, s.seconds, 0}});
+        fingers[s.finger] = s.position;
+        now += s.seconds;
+        break;
+      case ScriptStep::Kind::Key:
+        add(Type::KeyDown, key);
+        add(Type::KeyUp, key);
+        break;
+      case ScriptStep::Kind::KeyDown: add(Type::KeyDown, key); break;
+      case ScriptStep::Kind::KeyUp: add(Type::KeyUp, key); break;
+      case ScriptStep::Kind::MouseMove: add(Type::MouseMove, 0, s.position); break;
+      case ScriptStep::Kind::MouseDown: add(Type::MouseDown, s.number); break;
+      case ScriptStep::Kind::MouseUp: add(Type::MouseUp, s.number); break;
+      default: break;
     }
   }
   for (Step& s : steps) {

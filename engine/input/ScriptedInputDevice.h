@@ -14,13 +14,8 @@ namespace engine {
 // mouse and keys. Calls without a time take effect at the next frame; At() and scripts place
 // events at a time of the run (unscaled seconds).
 //
-// Script lines run one after the other from the start time; "wait"/"hold" and "drag" advance
-// the time, "at" jumps to an absolute time. '#' starts a comment.
-//   down <finger> <x> <y>        move <finger> <x> <y>      up <finger> [<x> <y>]
-//   cancel <finger>              tap <x> <y> [<finger>]     drag <finger> <x> <y> <seconds>
-//   wait <seconds>               hold <seconds>             at <seconds>
-//   key <name>                   keydown <name>             keyup <name>       back
-//   mousemove <x> <y>            mousedown [<button>]       mouseup [<button>]
+// Scripts are in the grammar of engine/input/ScriptSteps.h; the device plays its input steps
+// (touches, keys, the mouse) and the times between them, from the start time on.
 class ScriptedInputDevice : public InputDevice {
  public:
   void TouchDown(int finger, Vector2 position);
@@ -44,7 +39,8 @@ class ScriptedInputDevice : public InputDevice {
   void Back() { KeyPress(KeyCode::Escape); }
 
   void At(double time, const InputEvent& event);
-  // Schedules a whole script; on a bad line nothing is scheduled and `error` names the line.
+  // Schedules a whole script; on a bad line (or a step that needs a running game, such as a
+  // wait) nothing is scheduled and `error` names the line.
   bool LoadScript(std::string_view text, std::string& error, double startTime = 0.0);
   // Nothing left to report.
   bool Idle() const { return timed_.empty() && glides_.empty(); }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/ObjectFinder.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 NativeMessagesService::NativeMessagesService() {
-  hook_ = World::Current().AddFrameHook(FramePhase::EarlyUpdate, 30, [this] { Deliver(); });
+  hook_ = World::Current().AddFrameHook(FrameHook::NativeMessages, [this] { Deliver(); });
 }
 
 NativeMessagesService::~NativeMessagesService() {
@@ -40,13 +41,7 @@ void NativeMessagesService::Deliver() {
     due.swap(pending_);
   }
   for (auto& action : due) {
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Native callback threw: ") + e.what());
-    } catch (...) {
-      Log::Exception("Native callback threw an unknown exception");
-    }
+    GuardedCall("Native callback threw", action);
   }
 }
 

@@ -7,10 +7,9 @@
 #include "engine/loop/World.h"
 
 namespace engine {
-namespace {
 
 template <class F>
-SceneObject* FindInScenes(F&& match) {
+SceneObject* ObjectFinder::FindInScenes(F&& match) {
   World& world = World::Current();
   for (int handle : world.SearchOrder()) {
     for (SceneObject* root : world.RootsOf(handle)) {
@@ -24,8 +23,6 @@ SceneObject* FindInScenes(F&& match) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 SceneObject* ObjectFinder::Find(std::string_view name) {
   if (name.find('/') == std::string_view::npos) {

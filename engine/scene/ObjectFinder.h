@@ -13,6 +13,10 @@ class ObjectFinder {
   static SceneObject* Find(std::string_view name);
   static SceneObject* FindWithTag(std::string_view tag);
   static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
+
+ private:
+  template <class F>
+  static SceneObject* FindInScenes(F&& match);
 };
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -87,7 +90,7 @@ const std::vector<std::string>& SceneManager::BuildList() {
     Log::Warning("No build list at " + path.string());
     return buildList_;
   }
-  Json json = Json::parse(text.value, nullptr, false);
+  Json json = ParseJsonOrDiscarded(text.value);
   if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) {
     Log::Error(path.string() + ": expected {\"scenes\": [names]}");
     return buildList_;
@@ -236,11 +239,7 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   bool built = false;
   for (auto& [n, builder] : builders_) {
     if (n == name) {
-      try {
-        builder(Scene{handle});
-      } catch (const std::exception& e) {
-        Log::Exception("Building scene '" + name + "' threw: " + e.what());
-      }
+      GuardedCall("Building scene '" + name + "' threw", [&] { builder(Scene{handle}); });
       built = true;
       break;
     }

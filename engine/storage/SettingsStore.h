@@ -39,6 +39,8 @@ class SettingsStore {
   bool Save();
 
   const std::filesystem::path& FilePath() const { return path_; }
+  // Every entry as stored, {"key": {"type": ..., "value": ...}}, for checks and digests.
+  const nlohmann::ordered_json& Entries() const { return values_; }
 
  private:
   void Load();

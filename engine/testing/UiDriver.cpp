@@ -1,7 +1,6 @@
 #include "engine/testing/UiDriver.h"
 
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -11,6 +10,8 @@
 #include "engine/scene/ObjectFinder.h"
 #include "engine/serial/Utf.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/ScriptSession.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -30,38 +31,6 @@ const Camera* CameraFor(const SceneObject* object) {
 Vector2 ScreenPointOfLocal(const RectTransform& rect, Vector2 local) {
   const Vector3 world = rect.TransformPoint({local.x, local.y, 0.0f});
   return RectTransformUtility::WorldToScreenPoint(CameraFor(rect.GetSceneObject()), world);
-}
-
-// Words split at spaces; "double quoted" words may hold spaces. Nothing after '#'.
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false;
-  bool any = false;
-  for (char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-      continue;
-    }
-    if (!quoted && c == '#') break;
-    if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
-      if (any) words.push_back(word);
-      word.clear();
-      any = false;
-      continue;
-    }
-    word.push_back(c);
-    any = true;
-  }
-  if (any) words.push_back(word);
-  return words;
-}
-
-bool Number(const std::string& text, double& value) {
-  std::istringstream in(text);
-  in >> value;
-  return in && in.eof();
 }
 
 }  // namespace
@@ -266,57 +235,25 @@ bool UiDriver::HoldGuiButton(const std::string& label, int frames) {
 }
 
 bool UiDriver::RunCommand(std::string_view line, std::string& error) {
-  const std::vector<std::string> w = Words(line);
-  if (w.empty()) return true;
-  const std::string& op = w[0];
-  const size_t args = w.size() - 1;
-  auto fail = [&](const std::string& message) {
-    error = "ui command '" + std::string(line) + "': " + message;
+  if (line.find('\n') != std::string_view::npos) {
+    error = "ui command: one line only";
     return false;
-  };
-  auto done = [&](bool ok) { return ok ? true : fail("it did not happen as asked (see the log)"); };
-  double a = 0, b = 0;
-  if (op == "click" && args == 1) return done(Click(w[1]));
-  if (op == "press" && args == 1) return done(Press(w[1]));
-  if (op == "release" && args == 0) {
-    Release();
-    return true;
   }
-  if (op == "drag") {
-    if (args != 3 || !Number(w[2], a) || !Number(w[3], b)) return fail("expected 'drag <path> <dx> <dy>'");
-    return done(Drag(w[1], {static_cast<float>(a), static_cast<float>(b)}));
-  }
-  if (op == "type") {
-    if (args != 2) return fail("expected 'type <path> <text>' (quote text with spaces)");
-    return done(TypeInto(w[1], w[2]));
-  }
-  if (op == "endedit" && args == 1) return done(EndEdit(w[1]));
-  if (op == "canceledit" && args == 1) return done(CancelEdit(w[1]));
-  if (op == "scrollto") {
-    if (args != 2 || !Number(w[2], a)) return fail("expected 'scrollto <path> <index>'");
-    return done(ScrollToIndex(w[1], static_cast<int>(a)));
-  }
-  if (op == "link" && args == 2) return done(ClickLink(w[1], w[2]));
-  if (op == "gui" && args == 1) return done(PressGuiButton(w[1]));
-  if (op == "guihold") {
-    if (args != 2 || !Number(w[1], a)) return fail("expected 'guihold <frames> <label>'");
-    return done(HoldGuiButton(w[2], static_cast<int>(a)));
-  }
-  if (op == "wait") {
-    if (args != 1 || !Number(w[1], a) || a < 0) return fail("expected 'wait <seconds>'");
-    host_.StepSeconds(a);
-    return true;
-  }
-  return fail("unknown command or wrong number of words");
+  return RunScript(line, error);
 }
 
 bool UiDriver::RunScript(std::string_view text, std::string& error) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  while (std::getline(lines, line)) {
-    if (!RunCommand(line, error)) return false;
+  auto script = InputScript::Parse(text, error, "ui script");
+  if (!script) {
+    error = "ui script " + error;
+    return false;
   }
-  return true;
+  ScriptSession session(host_, std::move(*script), this);
+  session.stopAtFirstFailure = true;
+  // Waits carry their own time-outs; this only bounds a script of long pauses.
+  if (session.RunToEnd(24 * 3600.0)) return true;
+  error = session.Failures().empty() ? "ui script did not finish" : session.Failures().front();
+  return false;
 }
 
 }  // namespace engine

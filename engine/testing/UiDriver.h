@@ -60,14 +60,10 @@ class UiDriver {
   // Holds a repeat button for `frames` passes; true when it answered every one.
   bool HoldGuiButton(const std::string& label, int frames);
 
-  // One command of a scripted session; false with `error` set when it does not parse or
-  // does not do what it says. Words with spaces go in double quotes; '#' starts a comment.
-  //   click <path>            press <path>           release
-  //   drag <path> <dx> <dy>   type <path> <text>     endedit <path>     canceledit <path>
-  //   scrollto <path> <index> link <path> <target>   gui <label>        guihold <frames> <label>
-  //   wait <seconds>
+  // Scripted steps in the grammar of engine/input/ScriptSteps.h (click, drag, type, wait ...),
+  // through this driver; false with `error` set when a line does not parse or a step does not
+  // do what it says. RunScript stops at the first that fails.
   bool RunCommand(std::string_view line, std::string& error);
-  // Runs the lines in order and stops at the first that fails.
   bool RunScript(std::string_view text, std::string& error);
 
  private:

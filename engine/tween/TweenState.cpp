@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/World.h"
@@ -19,6 +20,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14).
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 Vector4 Add(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
 Vector4 Sub(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
@@ -68,13 +72,7 @@ void TweenState::Fire(std::function<void()>& callback, bool callbacks) {
   // Run a moved-out copy: the callback may replace itself while it runs.
   std::function<void()> run = std::move(callback);
   callback = nullptr;
-  try {
-    run();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Tween callback threw: ") + e.what());
-  } catch (...) {
-    Log::Exception("Tween callback threw an unknown exception");
-  }
+  GuardedCall("Tween callback threw", run);
   if (!callback) callback = std::move(run);
 }
 

@@ -1,7 +1,9 @@
 #include "framework/data/QZBaseDataFetcher.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "engine/serial/Json.h"
+#include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
 #include "framework/logging/QZLogger.h"
 
@@ -14,16 +16,31 @@ bool IsJsonObject(const std::string& text) {
   return parsed && parsed.value.is_object();
 }
 
+// A transport error may quote the address; whatever follows a query mark goes, up to the next space.
+std::string WithoutQueries(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '?') {
+      out += text[i];
+      continue;
+    }
+    while (i + 1 < text.size() && text[i + 1] != ' ') ++i;
+  }
+  return out;
+}
+
+// Why an attempt brought no reply: the HTTP status, the transport error, or the time-outs.
+std::string FailureReason(const WWWSupport::QZBaseWWWRequest& request) {
+  const std::shared_ptr<engine::LegacyDownload> download = request.RequestWWW();
+  if (!download || !request.IsCompleted()) return "no reply before the time-outs";
+  if (download->ResponseCode() >= 400) return "status " + std::to_string(download->ResponseCode());
+  return "transport error: " + WithoutQueries(download->Error());
+}
+
 }  // namespace
 
 QZBaseDataFetcher* QZBaseDataFetcher::Instance() {
-  engine::World& world = engine::World::Current();
-  auto& instances = world.Service<Instances>();
-  if (QZBaseDataFetcher* live = instances.fetcher.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create(dataFetcherName);
-  world.DontDestroyOnLoad(object);
-  instances.fetcher = object->AddComponent<QZBaseDataFetcher>();
-  return instances.fetcher.Get();
+  return engine::PersistentSingleton<QZBaseDataFetcher>::Instance(dataFetcherName);
 }
 
 void QZBaseDataFetcher::Log(const std::string& message) { QZLogger::Log(LogTag, message); }
@@ -45,14 +62,18 @@ void QZBaseDataFetcher::FetchData(bool isForced) {
 
 void QZBaseDataFetcher::StartDataRequest() {
   const std::string url = QZBaseDataFetcherUrlManager::GetUrl();
-  Log("Starting data fetching from url: " + url);
+  // The query names the build and can carry tokens: the log shows the address without it.
+  Log("Starting data fetching from url: " + Deploy::DataServiceAddress::ForLog(url));
   dataRequest.emplace(url, true);
   dataRequest->OnRequestDone().Add(Callback<>(this, &QZBaseDataFetcher::HandleOnDataRequestDone));
 }
 
 void QZBaseDataFetcher::HandleOnDataRequestDone() {
   if (!dataRequest) return;
-  if (!dataRequest->IsCompleted() || dataRequest->HasError()) return HandleFailure();
+  if (!dataRequest->IsCompleted() || dataRequest->HasError()) {
+    Log("The data request failed: " + FailureReason(*dataRequest));
+    return HandleFailure();
+  }
   std::string reply = dataRequest->RequestWWW()->Text();
   if (reply.size() > MaxReplyBytes) {
     Log("The data service's reply is too large (" + std::to_string(reply.size()) + " bytes, at most " +

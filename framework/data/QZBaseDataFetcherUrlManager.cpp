@@ -9,6 +9,7 @@
 #include "engine/serial/StringUtil.h"
 #include "framework/core/QZBaseRoot.h"
 #include "framework/core/config/QZBaseRuntimeCoreData.h"
+#include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/core/deploy/RuntimeSettingsLoader.h"
 #include "framework/language/QZBaseLanguageManager.h"
 
@@ -39,7 +40,12 @@ std::string QZBaseDataFetcherUrlManager::BaseUrlOfTier(TierType tier) {
     case TierType::Staging: key = &StagingUrlSetting; break;
   }
   if (!key) return {};
+  std::string error;
   if (std::string override = engine::World::Current().Setting(DataUrlOverrideSetting); !override.empty()) {
+    if (!Deploy::DataServiceAddress::Check(override, error)) {
+      engine::Log::Error("The setting \"" + DataUrlOverrideSetting + "\" is not used: " + error);
+      return {};
+    }
     return AsBase(override);
   }
   std::string address;
@@ -47,7 +53,12 @@ std::string QZBaseDataFetcherUrlManager::BaseUrlOfTier(TierType tier) {
     engine::Log::Error("The deploy settings give no data-service address \"" + *key + "\"");
     return {};
   }
-  return AsBase(engine::StringUtil::Trim(address));
+  address = engine::StringUtil::Trim(address);
+  if (!Deploy::DataServiceAddress::Check(address, error)) {
+    engine::Log::Error("The deploy setting \"" + *key + "\" is not used: " + error);
+    return {};
+  }
+  return AsBase(address);
 }
 
 std::string QZBaseDataFetcherUrlManager::AsBase(const std::string& address) {

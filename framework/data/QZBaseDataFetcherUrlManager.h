@@ -13,7 +13,9 @@ namespace QZ::Base {
 // change a parameter.
 //
 // The tiers' base addresses are deploy settings ("QZRuntimeSettings"); the world setting "data-url"
-// (the player's --data-url) replaces the base address of every tier for the run.
+// (the player's --data-url) replaces the base address of every tier for the run. Either address is
+// used only when the data service may be reached there (see Deploy::DataServiceAddress); a refused
+// one is logged and gives no base address.
 class QZBaseDataFetcherUrlManager {
  public:
   using TierType = TestMode::QZBaseTestModeTierType;

@@ -136,8 +136,15 @@ class Unescaper {
 
 std::string_view QZBaseLanguageFileParser::Remainder(std::string_view line, std::string_view prefix) {
   std::string_view rest = line.substr(prefix.size());
-  // The last character is taken to be the closing quote.
-  if (!rest.empty()) rest.remove_suffix(1);
+  // The last character is taken to be the closing quote. Where the quote is missing that character
+  // can span several bytes: it goes whole, so a cut never leaves half of it behind.
+  if (rest.empty()) return rest;
+  size_t cut = rest.size() - 1;
+  const auto continuation = [&](size_t at) { return (static_cast<unsigned char>(rest[at]) & 0xC0) == 0x80; };
+  size_t lead = cut;
+  while (lead > 0 && cut - lead < 3 && continuation(lead)) --lead;
+  if (continuation(cut) && static_cast<unsigned char>(rest[lead]) >= 0xC0) cut = lead;
+  rest.remove_suffix(rest.size() - cut);
   return rest;
 }
 

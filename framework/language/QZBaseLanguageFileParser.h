@@ -9,7 +9,8 @@ namespace QZ::Base::Language::Services {
 // whose key is the rest of the line less its closing quote; when the very next line starts with
 // `msgstr "`, the rest of that line less its closing quote, unescaped, is the translation. Entries
 // with an empty translation are dropped; every other line is ignored. A repeated key keeps its last
-// translation. Any text parses: lines may be cut short or hold stray escapes.
+// translation. Any text parses: lines may be cut short or hold stray escapes; a line cut short
+// loses its last whole character, never part of one.
 class QZBaseLanguageFileParser {
  public:
   using Table = std::unordered_map<std::string, std::string>;

@@ -1,13 +1,15 @@
 #!/bin/sh
-# Runs the framework's sample scene in the player against a data service on loopback and checks the
-# launch road it logs, in order.
-# usage: QZBaseSampleLaunch.sh reachable|unreachable FARM DATA_DIR
+# Runs the framework's sample scene in the player against a data service on loopback: the script's
+# wait and expect steps check the launch road it logs, in order, and the trace must hold the scene
+# load and the bus events of the launch in order.
+# usage: QZBaseSampleLaunch.sh reachable|unreachable FARM DATA_DIR SCRIPTS_DIR
 #   reachable:   a tiny service answers every GET with a canned JSON reply; the data arrives.
 #   unreachable: nothing listens on the port; the fetch retries six times, fails, and the run still ends well.
 set -u
 mode=$1
 farm=$2
 dataDir=$3
+scripts=$4
 work=$(mktemp -d)
 server=""
 cleanup() {
@@ -36,50 +38,48 @@ service.serve_forever()
   server=$!
   tries=0
   while [ ! -s "$work/port" ] && [ $tries -lt 100 ]; do sleep 0.05; tries=$((tries + 1)); done
-  expected="Initializing!
-Initialization complete.
-Launching utilities and modules.
-Loading enabled modules.
-Trying to fetch the data.
-Starting the data fetch.
-Utilities and modules launched.
-Data fetched!
-Fetching the data complete."
+  events="scene QZBaseSample
+event OnTestModeToggledEvent
+event OnDataFetchStartedEvent
+event OnUtilitiesAndModulesLaunchedEvent
+event OnMyCenterDataReceivedEvent
+event OnAllDataReceivedEvent"
   seconds=10
 else
   # A port that was free a moment ago, with nothing listening on it.
   python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])' > "$work/port"
-  expected="Launching utilities and modules.
-Starting the data fetch.
-Utilities and modules launched.
-Retrying... #1
-Retrying... #2
-Retrying... #3
-Retrying... #4
-Retrying... #5
-Retrying... #6
-Unable to fetch the data, no more retrying.
-Announcing the data fetch failure."
+  events="scene QZBaseSample
+event OnTestModeToggledEvent
+event OnDataFetchStartedEvent
+event OnUtilitiesAndModulesLaunchedEvent
+event OnDataFetchFailureEvent"
   seconds=20
 fi
 port=$(cat "$work/port")
 [ -n "$port" ] || { echo "no port for the data service"; exit 1; }
 
+script="$scripts/QZBaseSampleReachable.txt"
+[ "$mode" = unreachable ] && script="$scripts/QZBaseSampleUnreachable.txt"
 output=$("$farm" run --scene QZBaseSample --dev-log --data-url "http://127.0.0.1:$port/" --seconds $seconds \
-  --data-dir "$dataDir") || { echo "player exited with $?"; printf '%s\n' "$output"; exit 1; }
+  --data-dir "$dataDir" --script "$script" --trace "$work/trace.jsonl") || {
+  echo "player exited with $?"; printf '%s\n' "$output"; exit 1; }
 
-# Each expected line must appear as the message of a log line, after the one before it.
-rest=$(printf '%s\n' "$output" | sed -n 's/^\[[a-z]*\] \(<color=[a-z]*>[A-Za-z]*<\/color>: \)\{0,1\}//p')
-printf '%s\n' "$expected" | while IFS= read -r line; do
-  found=$(printf '%s\n' "$rest" | grep -n -x -F -m 1 -- "$line" | cut -d: -f1)
-  if [ -z "$found" ]; then
-    echo "missing, or out of order: $line"
-    echo "--- player output"; printf '%s\n' "$output"
-    exit 1
-  fi
-  rest=$(printf '%s\n' "$rest" | sed "1,${found}d")
-done || exit 1
-if [ "$mode" = unreachable ] && printf '%s\n' "$output" | grep -q "Data fetched!"; then
-  echo "data arrived from a service that does not exist"; exit 1
-fi
+# The scene loads and bus events of the trace, in order, must hold the expected ones in that order.
+printf '%s\n' "$events" | python3 -c '
+import json, sys
+wanted = [line.strip() for line in sys.stdin if line.strip()]
+seen = []
+for line in open(sys.argv[1]):
+    entry = json.loads(line)
+    if entry["kind"] in ("scene", "event"):
+        seen.append(entry["kind"] + " " + entry["name"])
+at = 0
+for item in seen:
+    if at < len(wanted) and item == wanted[at]:
+        at += 1
+if at < len(wanted):
+    print("the trace lacks, or has out of order:", wanted[at])
+    print("--- scene loads and bus events of the trace"); print("\n".join(seen))
+    sys.exit(1)
+' "$work/trace.jsonl" || { printf '%s\n' "--- player output" "$output"; exit 1; }
 exit 0

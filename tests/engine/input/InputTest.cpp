@@ -9,8 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/math/MathExpect.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -196,12 +197,34 @@ TEST_F(InputFrames, BadScriptsNameTheLineAndScheduleNothing) {
       {"key Hyper", "input script line 1: expected 'key <key name>'"},
       {"wait 1\nat 0.5", "input script line 2: expected 'at <seconds>' no earlier than the lines before"},
       {"drag 0 1 2 -1", "input script line 1: expected 'drag <finger> <x> <y> <seconds>'"},
+      // Numbers out of a finger's or a button's range, and ones that are no number at all.
+      {"down 1e10 1 2", "input script line 1: expected 'down <finger> <x> <y>'"},
+      {"tap 1 2 -1e10", "input script line 1: expected 'tap <x> <y> [<finger>]'"},
+      {"cancel 2000000", "input script line 1: expected 'cancel <finger>'"},
+      {"mousedown 1e300", "input script line 1: expected 'mousedown [<button>]'"},
+      {"move 0 nan 1", "input script line 1: expected 'move <finger> <x> <y>'"},
+      {"mousemove 1 1e300", "input script line 1: expected 'mousemove <x> <y>'"},
+      {"wait inf", "input script line 1: expected 'wait <seconds>'"},
+      {"at nan", "input script line 1: expected 'at <seconds>' no earlier than the lines before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string error;
     EXPECT_FALSE(device->LoadScript(c.text, error));
     EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(device->Idle());
+  }
+}
+
+// The device reads the one script grammar, but plays only what a device can: a step that needs the
+// game running (a wait on it, a check, a UI aim) is refused, and nothing is scheduled.
+TEST_F(InputFrames, ScriptStepsThatNeedTheGameAreRefused) {
+  for (const char* text : {"tap 1 2\nwait scene Farm", "tap 1 2\nexpect log ready", "tap 1 2\nclick Canvas/OK"}) {
+    SCOPED_TRACE(text);
+    std::string error;
+    EXPECT_FALSE(device->LoadScript(text, error));
+    EXPECT_EQ(error.rfind("input script line 2: '", 0), 0u) << error;
+    EXPECT_NE(error.find("needs a running game (farm run --script)"), std::string::npos) << error;
     EXPECT_TRUE(device->Idle());
   }
 }
@@ -240,7 +263,7 @@ TEST_F(InputFrames, UpdateSeesTheTouchesOfItsOwnFrame) {
   device->Tap({1, 1});
   host.StepFrames(3);
   EXPECT_EQ(g_seenCounts, (std::vector<int>{1, 1, 0}));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_TRUE(log.Contains("Input.GetTouch: index 0 is out of range"));
 }

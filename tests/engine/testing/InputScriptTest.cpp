@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/ScriptSession.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -52,7 +55,7 @@ TEST(InputScriptParse, ReadsEveryKindOfStep) {
   EXPECT_EQ(steps[5].kind, Kind::Cancel);
   EXPECT_EQ(steps[6].key, KeyCode::Escape);
   EXPECT_EQ(steps[7].kind, Kind::TapObject);
-  EXPECT_EQ(steps[7].object, "Farm/Barn Door");
+  EXPECT_EQ(steps[7].text, "Farm/Barn Door");
 }
 
 TEST(InputScriptParse, ABadStepNamesItsLine) {
@@ -60,24 +63,31 @@ TEST(InputScriptParse, ABadStepNamesItsLine) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"tap 1 2", "expected 'at <seconds> <step>'"},
-      {"at soon tap 1 2", "expected 'at <seconds> <step>'"},
-      {"at -1 tap 1 2", "expected 'at <seconds> <step>'"},
-      {"at 3", "expected 'at <seconds> <step>'"},
-      {"at 3 jump 1 2", "not 'jump'"},
+      {"at", "expected 'at <seconds>' no earlier than the lines before"},
+      {"at soon tap 1 2", "expected 'at <seconds>' no earlier than the lines before"},
+      {"at -1 tap 1 2", "expected 'at <seconds>' no earlier than the lines before"},
+      {"after x tap 1 2", "expected 'after <seconds>'"},
+      {"at 3 jump 1 2", "unknown command 'jump'"},
       {"at 3 tap 1", "expected 'tap <x> <y> [<finger>]'"},
       {"at 3 down 0 1", "expected 'down <finger> <x> <y>'"},
       {"at 3 move 0.5 1 2", "expected 'move <finger> <x> <y>'"},
       {"at 3 up", "expected 'up <finger> [<x> <y>]'"},
-      {"at 3 key nokey", "known key name"},
+      {"at 3 key nokey", "expected 'key <key name>'"},
       {"at 3 tap-object", "expected 'tap-object <name>'"},
-      {"at 1 tap 1 2", "at 1 is earlier than the step before"},
+      // Numbers a finger or a screen point cannot hold.
+      {"at 3 tap 1 2 1e10", "expected 'tap <x> <y> [<finger>]'"},
+      {"at 3 down 0 1e300 2", "expected 'down <finger> <x> <y>'"},
+      {"at 3 up 0 1 -1e39", "expected 'up <finger> [<x> <y>]'"},
+      {"at 1 tap 1 2", "expected 'at <seconds>' no earlier than the lines before"},
+      // A time before an earlier 'after' is as wrong as one before an earlier 'at'.
+      {"after 1\nat 2.5 tap 1 2", "expected 'at <seconds>' no earlier than the lines before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     std::string error;
     EXPECT_FALSE(InputScript::Parse(std::string("at 2 tap 5 5\n# fine\n") + c.line + "\n", error));
-    EXPECT_EQ(error.rfind("line 3: ", 0), 0u) << error;
+    const std::string where = std::string(c.line).find('\n') == std::string::npos ? "line 3: " : "line 4: ";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
 }
@@ -87,17 +97,27 @@ TEST(InputScriptLoad, NamesTheFileInItsErrors) {
   const auto path = dir.Write("session.txt", "at 1 tap 1 2\nat 2 hop\n");
   std::string error;
   EXPECT_FALSE(InputScript::Load(path, error));
-  EXPECT_EQ(error, path.string() + " line 2: expected a step (tap, down, move, up, cancel, key, tap-object), not 'hop'");
+  EXPECT_EQ(error, path.string() + " line 2: unknown command 'hop'");
   EXPECT_FALSE(InputScript::Load(dir.Path() / "missing.txt", error));
   EXPECT_NE(error.find("cannot read"), std::string::npos);
 }
 
 class InputScriptRun : public ::testing::Test {
  protected:
+  void Play(const std::string& text) {
+    std::string error;
+    auto script = InputScript::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    session.emplace(host, std::move(*script));
+  }
+  void Frame() {
+    session->Advance();
+    host.StepFrames(1);
+  }
   // The frame (1-based) in which a touch of `finger` first shows `phase`, or 0.
   int FrameOf(int finger, TouchPhase phase, int frames) {
     for (int frame = 1; frame <= frames; ++frame) {
-      host.StepFrames(1);
+      Frame();
       for (const Touch& t : Input::Touches()) {
         if (t.fingerId == finger && t.phase == phase) return frame;
       }
@@ -106,20 +126,27 @@ class InputScriptRun : public ::testing::Test {
   }
 
   HeadlessHost host{{}, 10.0};  // 0.1 s frames
+  std::optional<ScriptSession> session;
 };
 
 TEST_F(InputScriptRun, StepsReachTheInputAtTheirTimes) {
-  std::string error;
-  auto script = InputScript::Parse("at 0.3 down 1 10 10\nat 0.5 move 1 20 10\nat 0.7 up 1\nat 0.8 key space\n", error);
-  ASSERT_TRUE(script) << error;
-  script->Attach(host.GetWorld());
+  Play("at 0.3 down 1 10 10\nat 0.5 move 1 20 10\nat 0.7 up 1\nat 0.8 key space\n");
   EXPECT_EQ(FrameOf(1, TouchPhase::Began, 10), 3);
   EXPECT_EQ(FrameOf(1, TouchPhase::Moved, 10), 2);  // frame 5
   EXPECT_TRUE(Near(Input::GetTouch(0).position, {20, 10}));
   EXPECT_EQ(FrameOf(1, TouchPhase::Ended, 10), 2);  // frame 7
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
-  host.StepFrames(1);
+  Frame();
   EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+  EXPECT_TRUE(session->Finished());
+  EXPECT_TRUE(session->Passed());
+}
+
+TEST_F(InputScriptRun, AfterCountsFromTheStepBeforeAndAPauseMovesTheTimeOn) {
+  Play("at 0.2 down 1 10 10\nafter 0.3 move 1 20 10\nwait 0.2\nup 1\n");
+  EXPECT_EQ(FrameOf(1, TouchPhase::Began, 10), 2);
+  EXPECT_EQ(FrameOf(1, TouchPhase::Moved, 10), 3);  // 0.5
+  EXPECT_EQ(FrameOf(1, TouchPhase::Ended, 10), 2);  // 0.7
 }
 
 TEST_F(InputScriptRun, TapObjectTapsTheCollidersCentreThroughTheMainCamera) {
@@ -133,18 +160,20 @@ TEST_F(InputScriptRun, TapObjectTapsTheCollidersCentreThroughTheMainCamera) {
   barn->AddComponent<SphereCollider>()->center = {1, 0, 0};
   SceneObject::Create("Bare");
 
-  std::string error;
-  auto script = InputScript::Parse("at 0.1 tap-object Farm/Barn\nat 0.3 tap-object Nowhere\nat 0.3 tap-object Bare\n", error);
-  ASSERT_TRUE(script) << error;
-  script->Attach(host.GetWorld());
-  LogCapture log;
+  Play("at 0.1 tap-object Farm/Barn\nat 0.3 tap-object Nowhere\nat 0.3 tap-object Bare\n");
+  test::LogCapture log;
   ASSERT_EQ(FrameOf(0, TouchPhase::Began, 1), 1);
   const Vector3 expected = main->WorldToScreenPoint({3, 1, 0});
   EXPECT_TRUE(Near(Input::GetTouch(0).position, {expected.x, expected.y}));
   EXPECT_EQ(FrameOf(0, TouchPhase::Ended, 1), 1);
   host.StepFrames(3);
-  EXPECT_TRUE(log.Contains("input script line 2: tap-object: no active object named 'Nowhere'"));
-  EXPECT_TRUE(log.Contains("input script line 3: tap-object: 'Bare' has no collider"));
+  Frame();
+  // Missed aims are failures of the session, named by line, and the steps after still run.
+  EXPECT_EQ(session->Failures(), (std::vector<std::string>{
+                                     "script line 2: tap-object Nowhere: no active object named 'Nowhere'",
+                                     "script line 3: tap-object Bare: 'Bare' has no collider"}));
+  EXPECT_TRUE(log.Contains("script line 2: tap-object Nowhere: no active object named 'Nowhere'"));
+  EXPECT_TRUE(session->Finished());
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/data/QZBaseCacherRegistry.h"
+#include "support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using engine::DateTime;
@@ -67,7 +68,7 @@ class QZBaseCacherTest : public ::testing::Test {
 
   test::TempDir data;
   std::unique_ptr<engine::HeadlessHost> host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(QZBaseCacherTest, WritesReadsAndReplacesEntries) {

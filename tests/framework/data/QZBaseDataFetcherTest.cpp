@@ -17,6 +17,7 @@
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnMyCenterDataReceivedEvent.h"
+#include "support/LogCapture.h"
 
 using engine::LoopbackHttpServer;
 using QZ::Base::QZBase;
@@ -69,7 +70,7 @@ class QZBaseDataFetcherTest : public ::testing::Test {
 
   LoopbackHttpServer server;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseDataFetcher* fetcher = nullptr;
   std::vector<std::string> replies;
   std::vector<std::string> myCenterParts;
@@ -91,7 +92,9 @@ TEST_F(QZBaseDataFetcherTest, AReplyOnTheFirstAttemptReachesTheModules) {
   EXPECT_EQ(allReceived, 1);
   EXPECT_EQ(QZBase::Instance()->RuntimeCoreData().gameInformationData.storeURL, "x");
   EXPECT_EQ(failures, 0);
-  EXPECT_TRUE(log.Contains("Starting data fetching from url: " + server.Url("/?bundle-identifier=com.quazo.farm")));
+  // The query is logged by nobody: it can carry tokens.
+  EXPECT_EQ(log.CountContaining("Starting data fetching from url: " + server.Url("/")), 1);
+  EXPECT_FALSE(log.Contains("bundle-identifier"));
   EXPECT_TRUE(log.Contains("Data fetched!"));
 
   // The query the service received, value by value.
@@ -239,6 +242,41 @@ TEST_F(QZBaseDataFetcherTest, AForcedFetchWhileFetchingDropsTheRequestUnderWay) 
   host.StepFrames(10);
   EXPECT_EQ(replies.size(), 1u);
   EXPECT_EQ(allReceived, 1);
+}
+
+// A data URL whose query carries a token: the dev log says why each attempt failed and shows the
+// address, but never the query.
+TEST(QZBaseDataFetcherLog, AFailedAttemptSaysWhyWithoutTheQuery) {
+  struct Case {
+    const char* name;
+    int status;  // 0: nothing listens
+    const char* reason;
+  };
+  for (const Case& c : {Case{"status", 500, "The data request failed: status 500"},
+                        Case{"transport", 0, "The data request failed: transport error: "}}) {
+    SCOPED_TRACE(c.name);
+    LoopbackHttpServer server;
+    server.Script("/", Reply(c.status, "{}"));
+    const std::string base = server.Url("/");
+    engine::WorldConfig config;
+    config.settings["dev-log"] = "true";
+    config.settings["data-url"] = server.Url("/?token=s3cret");
+    if (c.status == 0) server.Stop();
+    engine::HeadlessHost host(config);
+    test::LogCapture log;
+    QZBaseDataFetcher* fetcher = QZBaseDataFetcher::Instance();
+    fetcher->FetchData(false);
+    ASSERT_TRUE(host.StepUntil([&] { return fetcher->State() == State::Failed; }, kMaxSeconds));
+
+    EXPECT_EQ(log.CountContaining(c.reason), 7);
+    EXPECT_EQ(log.CountContaining("Starting data fetching from url: " + base), 7);
+    EXPECT_GE(log.CountContaining(" Url: " + base), 7);
+    EXPECT_FALSE(log.Contains(base + "?"));
+    for (const auto& line : log.Lines()) {
+      EXPECT_EQ(line.text.find("s3cret"), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("bundle-identifier"), std::string::npos) << line.text;
+    }
+  }
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/root/QZBase.h"
 #include "framework/language/QZBaseLanguageManager.h"
+#include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::QZBase;
 using QZ::Base::QZBaseDataFetcherUrlManager;
@@ -111,6 +114,34 @@ TEST(QZBaseDataFetcherUrlManager, TheDataUrlSettingReplacesEveryTier) {
                         Case{"http://h:1/?key=k", "http://h:1/?key=k&"}, Case{"http://h:1/?key=k&", "http://h:1/?key=k&"}}) {
     EXPECT_EQ(QZBaseDataFetcherUrlManager::AsBase(c.address), c.base) << c.address;
   }
+}
+
+TEST(QZBaseDataFetcherUrlManager, ADataUrlSettingThatIsNotHttpsOrLoopbackIsNotUsed) {
+  for (const char* address : {"http://data.quazo.com/?token=t0k", "http://localhost:8080/", "ftp://data.quazo.com/"}) {
+    SCOPED_TRACE(address);
+    engine::HeadlessHost host(Device("English", address));
+    Configuration();
+    test::LogCapture log;
+    EXPECT_EQ(QZBaseDataFetcherUrlManager::GetBaseUrl(), "");
+    EXPECT_EQ(log.CountContaining("The setting \"data-url\" is not used: the data-service address"), 1);
+    EXPECT_TRUE(log.Contains("https:// only"));
+    EXPECT_FALSE(log.Contains("t0k"));
+  }
+}
+
+TEST(QZBaseDataFetcherUrlManager, ADeploySettingThatIsNotHttpsIsNotUsed) {
+  test::TempDir overlay;
+  overlay.Write("QZRuntimeSettings.json", R"({"DataFetcherProductionURL": "http://data.quazo.com/?",
+                                              "DataFetcherStagingURL": "  https://data-staging.quazo.com/?  "})");
+  engine::WorldConfig config = Device();
+  config.resourcesOverlay = overlay.Path();
+  engine::HeadlessHost host(config);
+  Configuration();
+  test::LogCapture log;
+  EXPECT_EQ(QZBaseDataFetcherUrlManager::BaseUrlOfTier(TierType::Production), "");
+  EXPECT_TRUE(log.Contains("The deploy setting \"DataFetcherProductionURL\" is not used: the data-service address "
+                           "\"http://data.quazo.com/\" is refused: the data service is reached over https:// only"));
+  EXPECT_EQ(QZBaseDataFetcherUrlManager::BaseUrlOfTier(TierType::Staging), "https://data-staging.quazo.com/?");
 }
 
 }  // namespace

@@ -65,6 +65,18 @@ TEST(QZBaseLanguageFileParser, CutShortLinesStillParse) {
   EXPECT_TRUE(Parse("\n\r\n\r").empty());
 }
 
+TEST(QZBaseLanguageFileParser, ALineCutShortLosesAWholeCharacter) {
+  // Without its closing quote the last character of a line is dropped; one of several bytes goes
+  // whole, so what is left is still UTF-8.
+  EXPECT_EQ(Parse("msgid \"\xC3\xA9\nmsgstr \"ya"), (Table{{"", "y"}}));
+  EXPECT_EQ(Parse("msgid \"K\xC3\xA9\nmsgstr \"\xE2\x82\xAC\xF0\x9F\x98\x80"), (Table{{"K", "\xE2\x82\xAC"}}));
+  EXPECT_EQ(Parse("msgid \"\xC3\xA9\"\nmsgstr \"\xC3\xA9t\xC3\xA9\"\n"), (Table{{"\xC3\xA9", "\xC3\xA9t\xC3\xA9"}}));
+  for (const auto& [key, translation] : Parse("msgid \"a\xF0\x9F\x98\x80\nmsgstr \"b\xF0\x9F\x98\x80")) {
+    EXPECT_EQ(key, "a");
+    EXPECT_EQ(translation, "b");
+  }
+}
+
 TEST(QZBaseLanguageFileParser, UnescapesLikeAPattern) {
   struct Case {
     std::string escaped;
