@@ -21,7 +21,8 @@ namespace {
 
 std::vector<std::shared_ptr<VectorAsset>> Frames(const std::string& name, int count) {
   std::vector<std::shared_ptr<VectorAsset>> frames;
-  for (int i = 0; i < count; ++i) frames.push_back(std::make_shared<VectorAsset>(name + std::to_string(i), Vector2(1, 1)));
+  for (int i = 0; i < count; ++i)
+    frames.push_back(std::make_shared<VectorAsset>(name + std::to_string(i), Vector2(1, 1)));
   return frames;
 }
 

@@ -25,7 +25,8 @@ class FrameController : public ::testing::Test {
     object->AddComponent<VectorRenderer>();
     animator = object->AddComponent<VectorFrameAnimator>();
     std::vector<std::shared_ptr<VectorAsset>> assets;
-    for (int i = 0; i < frames; ++i) assets.push_back(std::make_shared<VectorAsset>("F" + std::to_string(i), Vector2(1, 1)));
+    for (int i = 0; i < frames; ++i)
+      assets.push_back(std::make_shared<VectorAsset>("F" + std::to_string(i), Vector2(1, 1)));
     animator->SetFrames(assets);
     controller = object->AddComponent<SvgFrameAnimatorController>();
     controller->frameAnimator = animator;
@@ -145,7 +146,8 @@ TEST_F(FrameController, StartsFromTheAnimatorsFrameAndDiesWithItsObject) {
   SceneObject* object = SceneObject::Create("Digit");
   object->AddComponent<VectorRenderer>();
   auto* frames = object->AddComponent<VectorFrameAnimator>();
-  frames->SetFrames({std::make_shared<VectorAsset>("A", Vector2(1, 1)), std::make_shared<VectorAsset>("B", Vector2(1, 1))});
+  frames->SetFrames(
+      {std::make_shared<VectorAsset>("A", Vector2(1, 1)), std::make_shared<VectorAsset>("B", Vector2(1, 1))});
   frames->SetFrameIndex(1.7f);
   auto* digit = object->AddComponent<SvgFrameAnimatorController>();
   digit->frameAnimator = frames;

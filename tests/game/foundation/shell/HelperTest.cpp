@@ -77,7 +77,8 @@ TEST_F(Timers, CancellingStopsAPendingCallAndIsHarmlessOtherwise) {
 
 TEST_F(Timers, ACallDueAfterASceneChangeNeverRuns) {
   Helper::Invoke([&] { calls.push_back("map"); }, 1.0f);
-  Helper::Invoke(std::function<void(std::string)>([&](std::string s) { calls.push_back(s); }), std::string("wave"), 3.0f);
+  Helper::Invoke(std::function<void(std::string)>([&](std::string s) { calls.push_back(s); }), std::string("wave"),
+                 3.0f);
   host.StepSeconds(0.5);
   ChangeScene("Bread");
   Helper::Invoke([&] { calls.push_back("bread"); }, 0.2f);  // started in the new scene: runs
@@ -103,7 +104,8 @@ TEST_F(Timers, ACallWhoseObjectIsGoneDoesNothing) {
   auto* listener = object->AddComponent<Listener>();
   auto* other = SceneObject::Create("Rooster")->AddComponent<Listener>();
   Helper::Invoke(Delegate<>(listener, &Listener::Heard), 0.5f);
-  Helper::Invoke(object, [&] { calls.push_back("hen"); }, 0.5f);
+  Helper::Invoke(
+      object, [&] { calls.push_back("hen"); }, 0.5f);
   Helper::Invoke(Delegate<>(other, &Listener::Heard), 0.5f);
   Object::Destroy(object);
   host.StepSeconds(1.0);

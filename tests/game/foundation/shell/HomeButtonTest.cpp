@@ -63,9 +63,7 @@ class HomeButtonTest : public ::testing::Test {
     return button;
   }
   static void Tap(HomeButton* button) { button->homeButtonReceiver->OnReceiverTouchAndRelease({}); }
-  static bool ColliderOn(HomeButton* button) {
-    return button->homeButtonReceiver->GetComponent<Collider>()->Enabled();
-  }
+  static bool ColliderOn(HomeButton* button) { return button->homeButtonReceiver->GetComponent<Collider>()->Enabled(); }
   static float LocalY(HomeButton* button) { return button->buttonTransform->LocalPosition().y; }
 
   HeadlessHost host{{}, 64.0};
@@ -80,9 +78,9 @@ TEST_F(HomeButtonTest, EachSceneShowsItsIcon) {
     std::string art;
   };
   for (const Case& c : std::vector<Case>{{"FarmScreen", HomeButton::BackButtonType::Map, "BackButton_Map"},
-                                          {"MapScreen", HomeButton::BackButtonType::Home, "BackButton_Home"},
-                                          {"Bread", HomeButton::BackButtonType::Back, "BackButton_Back"},
-                                          {"Milk", HomeButton::BackButtonType::Back, "BackButton_Back"}}) {
+                                         {"MapScreen", HomeButton::BackButtonType::Home, "BackButton_Home"},
+                                         {"Bread", HomeButton::BackButtonType::Back, "BackButton_Back"},
+                                         {"Milk", HomeButton::BackButtonType::Back, "BackButton_Back"}}) {
     SCOPED_TRACE(c.scene);
     HomeButton* button = Enter(c.scene);
     ASSERT_NE(button, nullptr);
@@ -100,8 +98,8 @@ TEST_F(HomeButtonTest, ASecondTapWithinTheWindowFiresItOnceAndHidesIt) {
     double gap;  // seconds between the taps; negative: one tap only
     int fires;
   };
-  for (const Case& c : std::vector<Case>{{"one tap", -1, 0}, {"one second", 1.0, 1}, {"exactly the window", 3.0, 1},
-                                          {"past the window", 3.5, 0}}) {
+  for (const Case& c : std::vector<Case>{
+           {"one tap", -1, 0}, {"one second", 1.0, 1}, {"exactly the window", 3.0, 1}, {"past the window", 3.5, 0}}) {
     SCOPED_TRACE(c.name);
     fired = 0;
     HomeButton* button = Shown();
@@ -119,7 +117,8 @@ TEST_F(HomeButtonTest, ASecondTapWithinTheWindowFiresItOnceAndHidesIt) {
     host.StepSeconds(1.0);
     EXPECT_EQ(ColliderOn(button), c.fires == 0);
     EXPECT_EQ(button->IsShown(), c.fires == 0);
-    EXPECT_FLOAT_EQ(LocalY(button), c.fires ? button->upPoint->LocalPosition().y : button->downPoint->LocalPosition().y);
+    EXPECT_FLOAT_EQ(LocalY(button),
+                    c.fires ? button->upPoint->LocalPosition().y : button->downPoint->LocalPosition().y);
     if (!c.fires) {
       host.StepSeconds(4.0);  // back to its size once the window has passed
       EXPECT_NEAR(button->buttonTransform->LocalScale().x, 1.0f, 1e-4);

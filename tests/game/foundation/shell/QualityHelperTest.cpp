@@ -30,15 +30,21 @@ TEST(QualityHelper, PicksTheLevelFromTheShadersAndTheProcessorValue) {
     Quality quality;
   };
   const std::vector<Case> cases = {
-      {50, 1, 2499, Level::AndroidLowest, Quality::Lowest}, {50, 1, 2500, Level::AndroidLow, Quality::Low},
-      {50, 1, 6499, Level::AndroidLow, Quality::Low},       {50, 1, 6500, Level::AndroidHigh, Quality::High},
-      {50, 2, 1249, Level::AndroidLowest, Quality::Lowest}, {50, 4, 1250, Level::AndroidLow, Quality::Low},
-      {50, 8, 2000, Level::AndroidHigh, Quality::High},     {30, 1, 1000, Level::AndroidLowest, Quality::Lowest},
+      {50, 1, 2499, Level::AndroidLowest, Quality::Lowest},
+      {50, 1, 2500, Level::AndroidLow, Quality::Low},
+      {50, 1, 6499, Level::AndroidLow, Quality::Low},
+      {50, 1, 6500, Level::AndroidHigh, Quality::High},
+      {50, 2, 1249, Level::AndroidLowest, Quality::Lowest},
+      {50, 4, 1250, Level::AndroidLow, Quality::Low},
+      {50, 8, 2000, Level::AndroidHigh, Quality::High},
+      {30, 1, 1000, Level::AndroidLowest, Quality::Lowest},
       // Old shaders go low whatever the processor.
-      {29, 8, 3000, Level::AndroidLow, Quality::Low},       {20, 1, 1000, Level::AndroidLow, Quality::Low},
+      {29, 8, 3000, Level::AndroidLow, Quality::Low},
+      {20, 1, 1000, Level::AndroidLow, Quality::Low},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.shaderLevel) + " " + std::to_string(c.processors) + "x" + std::to_string(c.megahertz));
+    SCOPED_TRACE(std::to_string(c.shaderLevel) + " " + std::to_string(c.processors) + "x" +
+                 std::to_string(c.megahertz));
     HeadlessHost host(Device(c.shaderLevel, c.processors, c.megahertz));
     LogCapture log;
     EXPECT_EQ(QualityHelper::DeviceQuality(), Quality::High);  // before any pick
@@ -77,9 +83,13 @@ TEST(QualityHelper, TheDeviceQualityFollowsTheLevelAndIgnoresUnknownOnes) {
     Quality quality;
   };
   // Each case starts from the one before; level 4 and beyond keep it.
-  for (const Case& c : std::vector<Case>{{1, Quality::Lowest}, {0, Quality::High}, {2, Quality::Low},
-                                          {4, Quality::Low}, {3, Quality::High}, {1, Quality::Lowest},
-                                          {7, Quality::Lowest}}) {
+  for (const Case& c : std::vector<Case>{{1, Quality::Lowest},
+                                         {0, Quality::High},
+                                         {2, Quality::Low},
+                                         {4, Quality::Low},
+                                         {3, Quality::High},
+                                         {1, Quality::Lowest},
+                                         {7, Quality::Lowest}}) {
     SCOPED_TRACE(c.level);
     QualityHelper::SetDeviceQuality(static_cast<Level>(c.level));
     EXPECT_EQ(QualityHelper::DeviceQuality(), c.quality);
