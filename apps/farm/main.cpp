@@ -16,6 +16,8 @@
 #include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/foundation/FoundationTypes.h"
+#include "game/lines/LineTypes.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
+  farm::RegisterFoundationTypes();
+  farm::RegisterLineTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
