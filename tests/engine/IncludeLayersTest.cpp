@@ -133,7 +133,7 @@ std::vector<std::string> Faults(const LayerTable& table, const std::string& path
     faults.push_back(path + ": its folder is not in the layer table");
     return faults;
   }
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)")");
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
