@@ -79,7 +79,7 @@ const LayerTable& Layers() {
     t["toolkit/utilities"] = onFramework;
     t["toolkit/input"] = Join({onFramework, {"toolkit/utilities"}});
     t["toolkit/sound"] = Join({onFramework, {"toolkit/utilities"}});
-    t["toolkit/painting"] = Join({onFramework, {"toolkit/utilities"}});
+    t["toolkit/painting"] = Join({onFramework, {"toolkit/utilities", "toolkit/input"}});
     std::set<std::string> toolkit;
     for (const auto& [folder, allowed] : t) {
       if (folder.starts_with("toolkit")) toolkit.insert(folder);

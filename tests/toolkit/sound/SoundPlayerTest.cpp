@@ -28,6 +28,7 @@
 
 using namespace QZCommon;
 using engine::AudioSource;
+using engine::ObjectFinder;
 using engine::SceneObject;
 
 namespace {
