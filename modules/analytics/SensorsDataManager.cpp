@@ -3,12 +3,13 @@
 #include "engine/platform/Application.h"
 #include "framework/core/QZBase.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
-#include "modules/analytics/QZAnalyticsAddress.h"
+#include "framework/core/deploy/RequestAddressRule.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
 #include "modules/analytics/QZAnalyticsRuntimeUtils.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
 #include "modules/analytics/SensorsDataAndroidPlatform.h"
 #include "modules/analytics/SensorsDataIOSPlatform.h"
+#include "modules/common/QZAddressCheck.h"
 
 namespace QZ::Analytics {
 namespace {
@@ -49,15 +50,14 @@ void SensorsDataManager::Initialize() {
     QZAnalyticsLogger::LogError(CLASS_NAME, "App Name or Server URL not set for Sensors Data, won't finish initialization.");
     return;
   }
-  std::string refusal;
-  if (!QZAnalyticsAddress::PassesRequestRule(serverURL, refusal)) {
-    QZAnalyticsLogger::LogError(CLASS_NAME, "Server URL for Sensors Data refused (" + refusal +
-                                                "), won't finish initialization.");
+  if (!Modules::QZAddressCheck::IsRequestAllowed(serverURL)) {
+    QZAnalyticsLogger::LogError(CLASS_NAME, "Server URL for Sensors Data refused: only https:// is allowed (http:// "
+                                            "only on 127.0.0.1), won't finish initialization.");
     return;
   }
   sensorsDataPlatform = PlatformBridge();
   Log("Initializing - App Name: " + appName + ", Platform: " + platform +
-      ", Server URL: " + QZAnalyticsAddress::ForLog(serverURL) +
+      ", Server URL: " + Deploy::RequestAddressRule::ForLog(serverURL) +
       ", Debugging Enabled: " + (enableDebugging ? "True" : "False"));
   if (sensorsDataPlatform) sensorsDataPlatform->Initialize(appName, platform, serverURL, enableDebugging);
   isInitialized = true;

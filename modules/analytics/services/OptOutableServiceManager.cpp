@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/storage/StoredSettings.h"
-#include "modules/analytics/QZAnalyticsAddress.h"
 #include "modules/analytics/QZAnalyticsLater.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
+#include "modules/common/QZAddressCheck.h"
 
 namespace QZ::Analytics {
 
@@ -26,12 +26,11 @@ void OptOutableServiceManager::ReadOptedOutFlag() {
 void OptOutableServiceManager::SetupOptOutHandler(bool settingsComplete, const std::string& host,
                                                   const std::function<std::shared_ptr<OptOutHandler>()>& makeHandler) {
   optOutHandler.reset();
-  std::string refusal;
   if (!settingsComplete) {
     QZAnalyticsLogger::LogError(className, serviceName + " opt out is not set up: its settings are incomplete.");
     return;
   }
-  if (!QZAnalyticsAddress::PassesRequestRule(host, refusal)) {
+  if (!Modules::QZAddressCheck::IsRequestAllowed(host)) {
     QZAnalyticsLogger::LogError(className, serviceName + " opt out is not set up: its host is refused.");
     return;
   }
