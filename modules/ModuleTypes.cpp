@@ -5,6 +5,7 @@
 #include "framework/core/IQZBaseModuleProxy.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "modules/analytics/QZAnalytics.h"
+#include "modules/analytics/QZAnalyticsExample.h"
 #include "modules/analytics/QZAnalyticsLanguageTextSnippet.h"
 #include "modules/analytics/QZAnalyticsModuleVersionInformation.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
@@ -19,6 +20,7 @@ void RegisterModuleTypes() {
       "QZAnalyticsModuleVersionInformation");
   registry.Register<Analytics::QZAnalyticsSessionTracker>();
   registry.Register<Analytics::QZAnalyticsLanguageTextSnippet>();
+  registry.Register<Analytics::QZAnalyticsExample>();
 }
 
 }  // namespace QZ

@@ -14,6 +14,7 @@
 #include "modules/analytics/QZAnalyticsAccountProfile.h"
 #include "modules/analytics/QZAnalyticsHelper.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
+#include "modules/ModuleTypes.h"
 #include "engine/testing/ScriptedAndroidBridge.h"
 
 using analytics_test::AnalyticsTestWorld;
@@ -213,6 +214,24 @@ TEST(QZAnalyticsTest, TheDeviceIdComesFromTheSecureSettingsAndEveryJavaObjectIsR
   const auto failed = QZ::Analytics::QZAnalyticsHelper::GetDeviceID();
   EXPECT_FALSE(failed.Ok());
   EXPECT_EQ(bridge.LiveReferences(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QZAnalyticsRegistryTest, TheRegistryMakesTheModuleWhenItsRecordIsEnabled) {
+  QZ::RegisterModuleTypes();
+  for (const bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled ? "enabled" : "disabled");
+    AnalyticsTestWorld run({}, std::string(R"({"analyticsInformationData":{"enabled":)") + (enabled ? "true" : "false") + "}}");
+    QZ::Base::QZBaseModuleProxyManager::ProxyPtr proxy;
+    ASSERT_EQ(QZ::Base::QZBase::Instance()->ModuleProxyManager()->GetModuleByKey("QZAnalytics", proxy), enabled);
+    if (!enabled) continue;
+    proxy->LoadAndInitializeModule();
+    EXPECT_EQ(&QZAnalytics::Instance(), proxy.get());
+    EXPECT_NE(QZAnalytics::Instance().PrivacyController(), nullptr);
+  }
 }
 
 }  // namespace
