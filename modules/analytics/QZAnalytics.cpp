@@ -9,9 +9,9 @@
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
-#include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/language/QZBaseLanguageManager.h"
 #include "modules/analytics/QZAnalyticsEventConsts.h"
+#include "modules/analytics/QZAnalyticsHelper.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
 
 namespace QZ::Analytics {
@@ -41,17 +41,6 @@ QZAnalytics& QZAnalytics::Instance() {
   Instances& instances = engine::World::Current().Service<Instances>();
   if (!instances.instance) instances.instance = std::make_shared<QZAnalytics>();
   return *instances.instance;
-}
-
-bool QZAnalytics::IsEditor() {
-  const engine::RuntimePlatform platform = engine::Application::platform();
-  return platform == engine::RuntimePlatform::LinuxEditor || platform == engine::RuntimePlatform::WindowsEditor ||
-         platform == engine::RuntimePlatform::OSXEditor;
-}
-
-bool QZAnalytics::IsTestModeOn() {
-  const auto* testMode = Base::TestMode::QZBaseTestMode::ExistingInstance();
-  return testMode && testMode->IsEnabled();
 }
 
 void QZAnalytics::LoadAndInitializeModule() {
@@ -91,7 +80,7 @@ void QZAnalytics::SetupStandaloneManagers() {
 
 void QZAnalytics::SetupSessionTracker() {
   if (!privacyController->IsAnalyticsEnabled()) return;
-  if (engine::Application::platform() != engine::RuntimePlatform::Android && !IsEditor()) return;
+  if (engine::Application::platform() != engine::RuntimePlatform::Android && !QZAnalyticsHelper::IsEditor()) return;
   engine::SceneObject* object = engine::SceneObject::Create(SessionTrackerObjectName);
   sessionTracker = object->AddComponent<QZAnalyticsSessionTracker>();
   std::weak_ptr<QZAnalytics> self = weak_from_this();
@@ -110,7 +99,7 @@ void QZAnalytics::HandleOnAllDataReceived() {
   if (configuration.gameInformationData.countryCode == Base::QZBaseCountryCode::CN) {
     if (configuration.analyticsInformationData.sensorsDataEnabled) sensorsData->Initialize();
     // In China the privacy service is offered only to testers.
-    if (!IsTestModeOn() && !IsEditor()) return;
+    if (!QZAnalyticsHelper::IsTestModeOn() && !QZAnalyticsHelper::IsEditor()) return;
   }
   privacyController->DoOnBackendDataReceived();
 }

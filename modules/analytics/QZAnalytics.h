@@ -56,8 +56,6 @@ class QZAnalytics : public Base::IQZBaseModuleProxy, public std::enable_shared_f
   void SetupSessionTracker();
   void HandleOnAllDataReceived();
   void HandleOnSessionInterrupted(int seconds);
-  static bool IsEditor();
-  static bool IsTestModeOn();
 
   std::unique_ptr<SensorsDataManager> sensorsData;
   std::unique_ptr<LocalyticsManager> localytics;

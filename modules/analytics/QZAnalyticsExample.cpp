@@ -24,7 +24,8 @@ void QZAnalyticsExample::Start() {
 }
 
 void QZAnalyticsExample::SetButtonsInteractable(bool interactable) {
-  for (const auto* button : {&logEventButton, &logEventWithParametersButton, &startTimedEventButton, &stopTimedEventButton}) {
+  for (const auto* button :
+       {&logEventButton, &logEventWithParametersButton, &startTimedEventButton, &stopTimedEventButton}) {
     if (auto* b = button->Get()) b->SetInteractable(interactable);
   }
 }
@@ -35,14 +36,14 @@ void QZAnalyticsExample::LogEvent() { QZAnalytics::Instance().SensorsData().LogE
 
 void QZAnalyticsExample::LogEventWithParameters() {
   QZAnalytics& analytics = QZAnalytics::Instance();
-  analytics.SensorsData().LogEvent(
-      "TestEventWithParameters",
-      {{"StringTest", "Test"},
-       {"IntTest", 1},
-       {"BoolTest", true},
-       {"ListTest", QZAnalyticsList{1, 2, 3}},
-       {"ArrayTest", QZAnalyticsList{std::string("Sensors"), std::string("Data"), std::string("Array"), std::string("Test")}},
-       {"DateTimeTypeTest", engine::DateTime(2019, 4, 11)}});
+  analytics.SensorsData().LogEvent("TestEventWithParameters",
+                                   {{"StringTest", "Test"},
+                                    {"IntTest", 1},
+                                    {"BoolTest", true},
+                                    {"ListTest", QZAnalyticsList{1, 2, 3}},
+                                    {"ArrayTest", QZAnalyticsList{std::string("Sensors"), std::string("Data"),
+                                                                  std::string("Array"), std::string("Test")}},
+                                    {"DateTimeTypeTest", engine::DateTime(2019, 4, 11)}});
   analytics.Localytics().LogEvent("TestEventWithParameters", {{"TestParameterName", "TestParameterValue"}});
 }
 

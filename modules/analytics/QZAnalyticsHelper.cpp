@@ -1,7 +1,9 @@
 #include "modules/analytics/QZAnalyticsHelper.h"
 
+#include "engine/platform/Application.h"
 #include "engine/platform/JavaClass.h"
 #include "engine/platform/JavaObject.h"
+#include "framework/diagnostics/QZBaseTestMode.h"
 
 namespace QZ::Analytics {
 
@@ -13,6 +15,17 @@ engine::JavaResult<std::string> QZAnalyticsHelper::GetDeviceID() {
   if (!resolver) return engine::JavaResult<std::string>::Failure(resolver.error);
   const engine::JavaClass secure("android.provider.Settings$Secure");
   return secure.CallStatic<std::string>("getString", resolver.value, "android_id");
+}
+
+bool QZAnalyticsHelper::IsEditor() {
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  return platform == engine::RuntimePlatform::LinuxEditor || platform == engine::RuntimePlatform::WindowsEditor ||
+         platform == engine::RuntimePlatform::OSXEditor;
+}
+
+bool QZAnalyticsHelper::IsTestModeOn() {
+  const auto* testMode = Base::TestMode::QZBaseTestMode::ExistingInstance();
+  return testMode && testMode->IsEnabled();
 }
 
 }  // namespace QZ::Analytics

@@ -10,12 +10,13 @@
 namespace QZ::Analytics {
 
 // One item of a collection parameter; an empty item is a missing value.
-using QZAnalyticsScalar = std::variant<std::monostate, std::string, bool, int, std::int64_t, float, double, engine::DateTime>;
+using QZAnalyticsScalar =
+    std::variant<std::monostate, std::string, bool, int, std::int64_t, float, double, engine::DateTime>;
 // A collection parameter (array or list); its items are written as JSON strings.
 using QZAnalyticsList = std::vector<QZAnalyticsScalar>;
 // The value of an event parameter; an empty value is a missing one.
-using QZAnalyticsValue =
-    std::variant<std::monostate, std::string, bool, int, std::int64_t, float, double, engine::DateTime, QZAnalyticsList>;
+using QZAnalyticsValue = std::variant<std::monostate, std::string, bool, int, std::int64_t, float, double,
+                                      engine::DateTime, QZAnalyticsList>;
 
 // An event's parameters in the order they were added; the wire format keeps that order.
 class QZAnalyticsParameters {
@@ -38,7 +39,9 @@ class QZAnalyticsParameters {
     entries_.emplace_back(key, std::move(value));
     return *this;
   }
-  QZAnalyticsParameters& Add(const std::string& key, const char* text) { return Add(key, QZAnalyticsValue(std::string(text))); }
+  QZAnalyticsParameters& Add(const std::string& key, const char* text) {
+    return Add(key, QZAnalyticsValue(std::string(text)));
+  }
 
   bool Empty() const { return entries_.empty(); }
   std::size_t Size() const { return entries_.size(); }

@@ -29,7 +29,8 @@ void SensorsDataAndroidPlatform::StartTimeTrackingEvent(const std::string& event
   if (bridgeClass) bridgeClass->CallStatic(StartTimeTrackingEventMethod, eventName);
 }
 
-void SensorsDataAndroidPlatform::StopTimeTrackingEvent(const std::string& eventName, const std::string& parametersJSON) {
+void SensorsDataAndroidPlatform::StopTimeTrackingEvent(const std::string& eventName,
+                                                       const std::string& parametersJSON) {
   if (!bridgeClass) return;
   if (IsBlank(parametersJSON)) {
     bridgeClass->CallStatic(StopTimeTrackingEventMethod, eventName);

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Application.h"
 #include "framework/core/QZBase.h"
-#include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/core/deploy/RequestAddressRule.h"
+#include "modules/analytics/QZAnalyticsHelper.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
 #include "modules/analytics/QZAnalyticsRuntimeUtils.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
@@ -14,16 +14,14 @@
 namespace QZ::Analytics {
 namespace {
 
-bool IsTestModeOn() {
-  const auto* testMode = Base::TestMode::QZBaseTestMode::ExistingInstance();
-  return testMode && testMode->IsEnabled();
-}
-
 std::unique_ptr<ISensorsDataPlatform> PlatformBridge() {
   switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::Android: return std::make_unique<SensorsDataAndroidPlatform>();
-    case engine::RuntimePlatform::IPhonePlayer: return std::make_unique<SensorsDataIOSPlatform>();
-    default: return nullptr;
+    case engine::RuntimePlatform::Android:
+      return std::make_unique<SensorsDataAndroidPlatform>();
+    case engine::RuntimePlatform::IPhonePlayer:
+      return std::make_unique<SensorsDataIOSPlatform>();
+    default:
+      return nullptr;
   }
 }
 
@@ -42,23 +40,24 @@ void SensorsDataManager::Initialize() {
   const Base::AnalyticsInformationData& record = configuration.analyticsInformationData;
   const std::string& appName = record.sensorsDataAppName;
   const std::string& platform = configuration.buildInformationData.platform;
-  const bool enableDebugging = IsTestModeOn();
+  const bool enableDebugging = QZAnalyticsHelper::IsTestModeOn();
   const std::string& serverURL =
       enableDebugging ? record.sensorsDataDebugServerURL : record.sensorsDataProductionServerURL;
 
   if (SensorsDataAndroidPlatform::IsBlank(appName) || SensorsDataAndroidPlatform::IsBlank(serverURL)) {
-    QZAnalyticsLogger::LogError(CLASS_NAME, "App Name or Server URL not set for Sensors Data, won't finish initialization.");
+    QZAnalyticsLogger::LogError(CLASS_NAME,
+                                "App Name or Server URL not set for Sensors Data, won't finish initialization.");
     return;
   }
   if (!Modules::QZAddressCheck::IsRequestAllowed(serverURL)) {
-    QZAnalyticsLogger::LogError(CLASS_NAME, "Server URL for Sensors Data refused: only https:// is allowed (http:// "
-                                            "only on 127.0.0.1), won't finish initialization.");
+    QZAnalyticsLogger::LogError(CLASS_NAME,
+                                "Server URL for Sensors Data refused: only https:// is allowed (http:// "
+                                "only on 127.0.0.1), won't finish initialization.");
     return;
   }
   sensorsDataPlatform = PlatformBridge();
-  Log("Initializing - App Name: " + appName + ", Platform: " + platform +
-      ", Server URL: " + Deploy::RequestAddressRule::ForLog(serverURL) +
-      ", Debugging Enabled: " + (enableDebugging ? "True" : "False"));
+  Log("Initializing - App Name: " + appName + ", Platform: " + platform + ", Server URL: " +
+      Deploy::RequestAddressRule::ForLog(serverURL) + ", Debugging Enabled: " + (enableDebugging ? "True" : "False"));
   if (sensorsDataPlatform) sensorsDataPlatform->Initialize(appName, platform, serverURL, enableDebugging);
   isInitialized = true;
 }
@@ -106,7 +105,8 @@ void SensorsDataManager::Login(const std::string& userId) {
 void SensorsDataManager::Login(const std::string& userId, const QZAnalyticsParameters& parameters) {
   if (!IsLive()) return;
   Log("Login: With a user id with parameters: " + QZAnalyticsRuntimeUtils::KeysToString(parameters));
-  if (sensorsDataPlatform) sensorsDataPlatform->Login(userId, QZAnalyticsRuntimeUtils::DictionaryToJSONString(parameters));
+  if (sensorsDataPlatform)
+    sensorsDataPlatform->Login(userId, QZAnalyticsRuntimeUtils::DictionaryToJSONString(parameters));
 }
 
 void SensorsDataManager::SetProfile(const QZAnalyticsParameters& parameters) {

@@ -1,10 +1,10 @@
 #include "modules/analytics/services/AppsFlyerManager.h"
 
 #include "framework/core/QZBase.h"
-#include "modules/analytics/services/AppsFlyerAndroidPlatform.h"
-#include "modules/analytics/services/AppsFlyerIOSPlatform.h"
 #include "framework/core/deploy/RuntimeSettingsLoader.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
+#include "modules/analytics/services/AppsFlyerAndroidPlatform.h"
+#include "modules/analytics/services/AppsFlyerIOSPlatform.h"
 
 namespace QZ::Analytics {
 

@@ -28,7 +28,8 @@ void LocalyticsManager::HandleOnTestModeToggled(bool isEnabled) {
 
 void LocalyticsManager::LogEvent(const std::string& eventName, const QZAnalyticsTextParameters& attributes) {
   if (!isInitialized) return;
-  Log("Log Event not supported on current platform: " + eventName + " " + QZAnalyticsRuntimeUtils::KeysToString(attributes));
+  Log("Log Event not supported on current platform: " + eventName + " " +
+      QZAnalyticsRuntimeUtils::KeysToString(attributes));
 }
 
 void LocalyticsManager::TagScreen(const std::string& screenName) {

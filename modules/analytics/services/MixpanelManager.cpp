@@ -20,9 +20,9 @@ void MixpanelManager::Initialize() {
 }
 
 void MixpanelManager::SetupOptOutHandler(const std::string& newOAuthToken) {
-  OptOutableServiceManager::SetupOptOutHandler(
-      !token.empty() && !newOAuthToken.empty() && !host.empty(), host,
-      [&] { return std::make_shared<MixpanelOptOutHandler>(token, newOAuthToken, host); });
+  OptOutableServiceManager::SetupOptOutHandler(!token.empty() && !newOAuthToken.empty() && !host.empty(), host, [&] {
+    return std::make_shared<MixpanelOptOutHandler>(token, newOAuthToken, host);
+  });
 }
 
 }  // namespace QZ::Analytics

@@ -9,7 +9,9 @@
 namespace QZ::Analytics {
 
 MixpanelOptOutHandler::MixpanelOptOutHandler(std::string projectToken, std::string oAuthToken, std::string host)
-    : OptOutHandler(CLASS_NAME, std::move(host)), projectToken(std::move(projectToken)), oAuthToken(std::move(oAuthToken)) {}
+    : OptOutHandler(CLASS_NAME, std::move(host)),
+      projectToken(std::move(projectToken)),
+      oAuthToken(std::move(oAuthToken)) {}
 
 std::string MixpanelOptOutHandler::OptOutPathAndQuery() const {
   return OptOutURL + engine::UrlEscape::EscapeDataString(projectToken);

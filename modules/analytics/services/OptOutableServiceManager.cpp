@@ -19,9 +19,7 @@ OptOutableServiceManager::~OptOutableServiceManager() {
 
 void OptOutableServiceManager::Log(const std::string& message) const { QZAnalyticsLogger::Log(className, message); }
 
-void OptOutableServiceManager::ReadOptedOutFlag() {
-  isOptedOut = engine::StoredSettings::GetInt(optOutKey, 0) == 1;
-}
+void OptOutableServiceManager::ReadOptedOutFlag() { isOptedOut = engine::StoredSettings::GetInt(optOutKey, 0) == 1; }
 
 void OptOutableServiceManager::SetupOptOutHandler(bool settingsComplete, const std::string& host,
                                                   const std::function<std::shared_ptr<OptOutHandler>()>& makeHandler) {

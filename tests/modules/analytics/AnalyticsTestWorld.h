@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Resources.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/QZBase.h"
@@ -21,8 +21,8 @@ using Settings = std::map<std::string, std::string>;
 // would load it.
 class AnalyticsTestWorld {
  public:
-  explicit AnalyticsTestWorld(std::map<std::string, std::string> settings = {},
-                              const std::string& runtimeData = "{}", const std::string& deploySettings = "{}")
+  explicit AnalyticsTestWorld(std::map<std::string, std::string> settings = {}, const std::string& runtimeData = "{}",
+                              const std::string& deploySettings = "{}")
       : host(Config(std::move(settings))) {
     engine::Resources::Get().Add("QZBaseRuntimeData", std::make_shared<engine::TextAsset>(runtimeData),
                                  engine::TextAsset::StaticAssetType());

@@ -1,5 +1,3 @@
-#include "modules/analytics/QZAnalyticsExample.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/platform/HeadlessJavaClasses.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "modules/ModuleTypes.h"
+#include "modules/analytics/QZAnalyticsExample.h"
 
 using analytics_test::AnalyticsTestWorld;
 using engine::HeadlessJavaClasses;
@@ -38,9 +37,10 @@ TEST(QZAnalyticsExampleTest, TheButtonsWaitForTheLaunchAndLogTheSampleEvents) {
   reply.body = R"({"gameData":{"countryCode":"cn","storeURL":"x"}})";
   reply.contentType = "application/json";
   dataService.Script("/", reply);
-  AnalyticsTestWorld run(analytics_test::Settings{{"data-url", dataService.Url("/")}},
-                         R"({"analyticsInformationData":{"enabled":true,"sensorsDataEnabled":true,)"
-                         R"("sensorsDataAppName":"farm","sensorsDataProductionServerURL":"https://sensors.quazo.com/sa"}})");
+  AnalyticsTestWorld run(
+      analytics_test::Settings{{"data-url", dataService.Url("/")}},
+      R"({"analyticsInformationData":{"enabled":true,"sensorsDataEnabled":true,)"
+      R"("sensorsDataAppName":"farm","sensorsDataProductionServerURL":"https://sensors.quazo.com/sa"}})");
 
   engine::SceneObject* panel = engine::SceneObject::Create("QZAnalyticsExample");
   std::vector<engine::Button*> buttons;
@@ -53,8 +53,10 @@ TEST(QZAnalyticsExampleTest, TheButtonsWaitForTheLaunchAndLogTheSampleEvents) {
   example->startTimedEventButton = buttons[2];
   example->stopTimedEventButton = buttons[3];
   run.host.StepFrames(1);
-  ASSERT_TRUE(run.host.StepUntil([&] { return QZ::Analytics::QZAnalytics::Instance().PrivacyController() != nullptr; }, 10.0));
-  ASSERT_TRUE(run.host.StepUntil([&] { return QZ::Analytics::QZAnalytics::Instance().SensorsData().IsInitialized(); }, 30.0));
+  ASSERT_TRUE(
+      run.host.StepUntil([&] { return QZ::Analytics::QZAnalytics::Instance().PrivacyController() != nullptr; }, 10.0));
+  ASSERT_TRUE(
+      run.host.StepUntil([&] { return QZ::Analytics::QZAnalytics::Instance().SensorsData().IsInitialized(); }, 30.0));
   for (engine::Button* button : buttons) EXPECT_TRUE(button->Interactable());
 
   HeadlessJavaClasses::ClearStandInCalls();
@@ -65,13 +67,15 @@ TEST(QZAnalyticsExampleTest, TheButtonsWaitForTheLaunchAndLogTheSampleEvents) {
   run.host.StepSeconds(65.0);
   buttons[3]->Press();
   buttons[3]->Press();
-  EXPECT_EQ(SinkCalls(), (std::vector<std::string>{
-                             "Track TestEventWithoutParameters",
-                             R"(TrackWithProperties TestEventWithParameters {"StringTest":"Test","IntTest":1,"BoolTest":true,)"
-                             R"("ListTest":["1","2","3"],"ArrayTest":["Sensors","Data","Array","Test"],"DateTimeTypeTest":"2019-04-11"})",
-                             "StartTimeTrackingEvent TestTimeEvent",
-                             R"(StopTimeTrackingEventWithProperties TestTimeEvent {"TestTimeParameter":"00:01:05"})",
-                         }));
+  EXPECT_EQ(
+      SinkCalls(),
+      (std::vector<std::string>{
+          "Track TestEventWithoutParameters",
+          R"(TrackWithProperties TestEventWithParameters {"StringTest":"Test","IntTest":1,"BoolTest":true,)"
+          R"("ListTest":["1","2","3"],"ArrayTest":["Sensors","Data","Array","Test"],"DateTimeTypeTest":"2019-04-11"})",
+          "StartTimeTrackingEvent TestTimeEvent",
+          R"(StopTimeTrackingEventWithProperties TestTimeEvent {"TestTimeParameter":"00:01:05"})",
+      }));
   dataService.Stop();
 }
 

@@ -33,14 +33,17 @@ TEST(QZAnalyticsLogPrivacyTest, TheWholeLogHoldsNoTokenIdentifierOrQuery) {
                              R"(","MixpanelHost":")" + host + R"("})";
   const std::string runtime = R"({"analyticsInformationData":{"enabled":true,"appsFlyerEnabled":true,)"
                               R"("mixpanelEnable":true,"localyticsEnabled":true,"appsFlyerAppId":"com.quazo.farm.af",)"
-                              R"("mixpanelToken":")" + projectToken + R"("}})";
-  AnalyticsTestWorld run(analytics_test::Settings{{"advertising-id", advertisingId}, {"android-id", androidId}}, runtime, deploy);
+                              R"("mixpanelToken":")" +
+                              projectToken + R"("}})";
+  AnalyticsTestWorld run(analytics_test::Settings{{"advertising-id", advertisingId}, {"android-id", androidId}},
+                         runtime, deploy);
   run.Record().sensorsDataProductionServerURL = "https://sensors.quazo.com/sa?project=farm&token=" + sensorsToken;
   auto& sink = run.LiveSink();
   ASSERT_TRUE(sink.IsInitialized());
 
   sink.LogEvent("NewsPage_VideoTap", {{"TileID", "tile-5521"}});
-  sink.LogEvent("Account_Binding_Status", {{"SocialSDK", "WeChat"}, {"Status", true}, {"Ids", QZAnalyticsList{advertisingId}}});
+  sink.LogEvent("Account_Binding_Status",
+                {{"SocialSDK", "WeChat"}, {"Status", true}, {"Ids", QZAnalyticsList{advertisingId}}});
   sink.StartTimedEvent("TestTimeEvent");
   sink.StopTimedEvent("TestTimeEvent", {{"TestTimeParameter", "00:01:07"}});
   sink.Login(accountId);

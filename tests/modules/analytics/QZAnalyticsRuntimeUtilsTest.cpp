@@ -1,15 +1,14 @@
-#include "modules/analytics/QZAnalyticsRuntimeUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <locale>
-#include <sstream>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "engine/serial/Json.h"
+#include "modules/analytics/QZAnalyticsRuntimeUtils.h"
 
 using QZ::Analytics::QZAnalyticsList;
 using QZ::Analytics::QZAnalyticsParameters;
@@ -64,11 +63,13 @@ TEST(QZAnalyticsRuntimeUtilsTest, ValuesKeepTheirOrderAndKindWithoutSpaces) {
       {"numbers in a list become strings", {{"List", QZAnalyticsList{1, 2, 3}}}, R"({"List":["1","2","3"]})"},
       {"texts in an array", {{"Array", QZAnalyticsList{std::string("a"), std::string("b")}}}, R"({"Array":["a","b"]})"},
       {"text", {{"State", "On"}}, R"({"State":"On"})"},
-      {"false, a 64-bit and a negative real", {{"B", false}, {"L", std::int64_t{1} << 40}, {"R", -0.5}},
+      {"false, a 64-bit and a negative real",
+       {{"B", false}, {"L", std::int64_t{1} << 40}, {"R", -0.5}},
        R"({"B":false,"L":1099511627776,"R":-0.5})"},
       {"a float keeps its short form", {{"F", 3.16f}}, R"({"F":3.16})"},
       {"NaN is null", {{"N", std::nan("")}}, R"({"N":null})"},
-      {"infinities are null", {{"P", std::numeric_limits<double>::infinity()}, {"M", -std::numeric_limits<float>::infinity()}},
+      {"infinities are null",
+       {{"P", std::numeric_limits<double>::infinity()}, {"M", -std::numeric_limits<float>::infinity()}},
        R"({"P":null,"M":null})"},
       {"a missing value is null", {{"Missing", std::monostate{}}}, R"({"Missing":null})"},
       {"a missing item is null", {{"L", QZAnalyticsList{std::monostate{}, std::string("x")}}}, R"({"L":[null,"x"]})"},
@@ -97,8 +98,11 @@ TEST(QZAnalyticsRuntimeUtilsTest, NumbersStayInvariantUnderADecimalCommaLocale) 
   std::ostringstream probe;
   probe << 3.16 << " " << 12345;
   ASSERT_EQ(probe.str(), "3,16 12.345");  // the locale is in force
-  const QZAnalyticsParameters parameters{{"BoolTest", true}, {"IntTest", 1}, {"DoubleTest", 3.16},
-                                         {"Big", 1234567}, {"FloatList", QZAnalyticsList{2.5f, 1000000}}};
+  const QZAnalyticsParameters parameters{{"BoolTest", true},
+                                         {"IntTest", 1},
+                                         {"DoubleTest", 3.16},
+                                         {"Big", 1234567},
+                                         {"FloatList", QZAnalyticsList{2.5f, 1000000}}};
   EXPECT_EQ(Json(parameters),
             R"({"BoolTest":true,"IntTest":1,"DoubleTest":3.16,"Big":1234567,"FloatList":["2.5","1000000"]})");
 }
@@ -123,13 +127,13 @@ TEST(QZAnalyticsRuntimeUtilsTest, HoursOfDayChangeAtEachBoundary) {
     int minute;
     const char* label;
   };
-  const Case cases[] = {{0, 0, "12am - 6am"},  {5, 59, "12am - 6am"}, {6, 0, "6am - 12pm"},  {11, 59, "6am - 12pm"},
-                        {12, 0, "12pm - 2pm"}, {13, 59, "12pm - 2pm"}, {14, 0, "2pm - 8pm"},  {19, 59, "2pm - 8pm"},
+  const Case cases[] = {{0, 0, "12am - 6am"},  {5, 59, "12am - 6am"},  {6, 0, "6am - 12pm"}, {11, 59, "6am - 12pm"},
+                        {12, 0, "12pm - 2pm"}, {13, 59, "12pm - 2pm"}, {14, 0, "2pm - 8pm"}, {19, 59, "2pm - 8pm"},
                         {20, 0, "8pm - 12am"}, {23, 59, "8pm - 12am"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
-    EXPECT_EQ(QZAnalyticsRuntimeUtils::GetHoursOfDay(engine::DateTime(2026, 12, 29, c.hour, c.minute, 0,
-                                                                      engine::DateTimeKind::Local)),
+    EXPECT_EQ(QZAnalyticsRuntimeUtils::GetHoursOfDay(
+                  engine::DateTime(2026, 12, 29, c.hour, c.minute, 0, engine::DateTimeKind::Local)),
               c.label);
   }
 }

@@ -1,5 +1,3 @@
-#include "modules/analytics/QZAnalyticsSessionTracker.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessJavaClasses.h"
 #include "engine/storage/StoredSettings.h"
+#include "modules/analytics/QZAnalyticsSessionTracker.h"
 
 using analytics_test::AnalyticsTestWorld;
 using QZ::Analytics::QZAnalytics;
@@ -84,8 +83,8 @@ TEST(QZAnalyticsSessionTrackingTest, OnlyAllowedAnalyticsOnAndroidOrTheEditorTra
     bool tracks;
   };
   const Case cases[] = {
-      {"Android", true, 1, true},     {"LinuxEditor", true, 1, true},  {"IPhonePlayer", true, 1, false},
-      {"LinuxPlayer", true, 1, false}, {"Android", false, 1, false},    {"Android", true, 0, false},
+      {"Android", true, 1, true},      {"LinuxEditor", true, 1, true}, {"IPhonePlayer", true, 1, false},
+      {"LinuxPlayer", true, 1, false}, {"Android", false, 1, false},   {"Android", true, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.platform) + (c.appsFlyer ? " with" : " without") + " a service, switch " +

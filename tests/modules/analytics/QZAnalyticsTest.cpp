@@ -1,5 +1,3 @@
-#include "modules/analytics/QZAnalytics.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,15 +5,16 @@
 
 #include "AnalyticsTestWorld.h"
 #include "engine/core/SceneObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/platform/HeadlessJavaClasses.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/testing/ScriptedAndroidBridge.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
+#include "modules/ModuleTypes.h"
+#include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsAccountProfile.h"
 #include "modules/analytics/QZAnalyticsHelper.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
-#include "modules/ModuleTypes.h"
-#include "engine/testing/ScriptedAndroidBridge.h"
 
 using analytics_test::AnalyticsTestWorld;
 using engine::HeadlessJavaClasses;
@@ -85,12 +84,9 @@ TEST(QZAnalyticsTest, StoredFlagsDecideWhichServicesCanStillBeOptedOutOf) {
     std::vector<std::string> listed;
   };
   const Case cases[] = {
-      {"neither enabled", false, false, -1, {}},
-      {"both, no flags", true, true, -1, {"AppsFlyer", "Mixpanel"}},
-      {"Mixpanel flag 1", true, true, 1, {"AppsFlyer"}},
-      {"Mixpanel flag 0", true, true, 0, {"AppsFlyer", "Mixpanel"}},
-      {"Mixpanel flag 2", false, true, 2, {"Mixpanel"}},
-      {"Mixpanel flag -3", false, true, -3, {"Mixpanel"}},
+      {"neither enabled", false, false, -1, {}},         {"both, no flags", true, true, -1, {"AppsFlyer", "Mixpanel"}},
+      {"Mixpanel flag 1", true, true, 1, {"AppsFlyer"}}, {"Mixpanel flag 0", true, true, 0, {"AppsFlyer", "Mixpanel"}},
+      {"Mixpanel flag 2", false, true, 2, {"Mixpanel"}}, {"Mixpanel flag -3", false, true, -3, {"Mixpanel"}},
       {"Mixpanel alone, flag 1", false, true, 1, {}},
   };
   for (const Case& c : cases) {
@@ -103,7 +99,7 @@ TEST(QZAnalyticsTest, StoredFlagsDecideWhichServicesCanStillBeOptedOutOf) {
     std::vector<std::string> listed;
     for (const auto& service : module.PrivacyController()->SdksToOptOut()) {
       listed.push_back(service.get() == static_cast<QZ::Analytics::IOptOutable*>(&module.AppsFlyer()) ? "AppsFlyer"
-                                                                                                       : "Mixpanel");
+                                                                                                      : "Mixpanel");
     }
     EXPECT_EQ(listed, c.listed);
     EXPECT_EQ(module.Mixpanel().IsOptedOut(), c.mixpanel && c.mixpanelFlag == 1);
@@ -151,8 +147,9 @@ TEST(QZAnalyticsTest, LocalyticsLogsOnIOSAndDoesNothingElsewhere) {
     localytics.TagScreen("Farm");
     localytics.TrySetCustomDimension(2, "dimension-value");
     EXPECT_EQ(localytics.IsInitialized(), c.logs);
-    EXPECT_EQ(run.log.CountContaining("Log Event not supported on current platform: News Page Link Tap [Page Name, Tile Id]"),
-              c.logs ? 1 : 0);
+    EXPECT_EQ(
+        run.log.CountContaining("Log Event not supported on current platform: News Page Link Tap [Page Name, Tile Id]"),
+        c.logs ? 1 : 0);
     EXPECT_EQ(run.log.CountContaining("Screen Tagging not supported on current platform: Farm"), c.logs ? 1 : 0);
     EXPECT_EQ(run.log.CountContaining("Can't set Custom Dimensions for current platform: 2"), c.logs ? 1 : 0);
     EXPECT_EQ(run.log.CountContaining("Toggling logging to: False"), c.logs ? 1 : 0);
@@ -192,11 +189,13 @@ TEST(QZAnalyticsTest, TheProfileCarriesTheBirthYearAndGenderOnly) {
     for (const auto& arg : call.args) text += " " + std::get<std::string>(arg);
     sent.push_back(text);
   }
-  EXPECT_EQ(sent, (std::vector<std::string>{
-                      R"(TrackWithProperties Account_Profile_Info {"Account_Profile_Birthday":"2019","Account_Profile_Gender":"Girl"})",
-                      R"(SetProfile {"Account_Profile_Birthday":"2019","Account_Profile_Gender":"Girl"})",
-                      R"(TrackWithProperties Account_Profile_Info {"Account_Profile_Gender":"Boy"})",
-                      R"(SetProfile {"Account_Profile_Gender":"Boy"})"}));
+  EXPECT_EQ(
+      sent,
+      (std::vector<std::string>{
+          R"(TrackWithProperties Account_Profile_Info {"Account_Profile_Birthday":"2019","Account_Profile_Gender":"Girl"})",
+          R"(SetProfile {"Account_Profile_Birthday":"2019","Account_Profile_Gender":"Girl"})",
+          R"(TrackWithProperties Account_Profile_Info {"Account_Profile_Gender":"Boy"})",
+          R"(SetProfile {"Account_Profile_Gender":"Boy"})"}));
   EXPECT_FALSE(run.log.Contains("Girl"));
   EXPECT_FALSE(run.log.Contains("2019"));
 }
@@ -224,7 +223,8 @@ TEST(QZAnalyticsRegistryTest, TheRegistryMakesTheModuleWhenItsRecordIsEnabled) {
   QZ::RegisterModuleTypes();
   for (const bool enabled : {true, false}) {
     SCOPED_TRACE(enabled ? "enabled" : "disabled");
-    AnalyticsTestWorld run({}, std::string(R"({"analyticsInformationData":{"enabled":)") + (enabled ? "true" : "false") + "}}");
+    AnalyticsTestWorld run(
+        {}, std::string(R"({"analyticsInformationData":{"enabled":)") + (enabled ? "true" : "false") + "}}");
     QZ::Base::QZBaseModuleProxyManager::ProxyPtr proxy;
     ASSERT_EQ(QZ::Base::QZBase::Instance()->ModuleProxyManager()->GetModuleByKey("QZAnalytics", proxy), enabled);
     if (!enabled) continue;

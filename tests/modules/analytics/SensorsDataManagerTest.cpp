@@ -1,5 +1,3 @@
-#include "modules/analytics/SensorsDataManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/platform/HeadlessJavaClasses.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/ScriptedAndroidBridge.h"
+#include "modules/analytics/SensorsDataManager.h"
 
 using analytics_test::AnalyticsTestWorld;
 using engine::HeadlessJavaClasses;
@@ -26,9 +25,12 @@ std::vector<std::string> SinkCalls() {
     std::string text = call.method + "(";
     for (std::size_t i = 0; i < call.args.size(); ++i) {
       if (i > 0) text += ", ";
-      if (const auto* s = std::get_if<std::string>(&call.args[i])) text += *s;
-      else if (const auto* b = std::get_if<bool>(&call.args[i])) text += *b ? "true" : "false";
-      else text += "?";
+      if (const auto* s = std::get_if<std::string>(&call.args[i]))
+        text += *s;
+      else if (const auto* b = std::get_if<bool>(&call.args[i]))
+        text += *b ? "true" : "false";
+      else
+        text += "?";
     }
     calls.push_back(text + ")");
   }
@@ -113,7 +115,8 @@ TEST_F(SensorsDataRunTest, ABlankOrRefusedSettingLeavesTheSinkOff) {
   const Case cases[] = {
       {"blank app name", " ", "https://sensors.quazo.com/sa", "App Name or Server URL not set for Sensors Data"},
       {"no server", "farm", "", "App Name or Server URL not set for Sensors Data"},
-      {"plain http to another host", "farm", "http://sensors.quazo.com/sa?token=secret", "Server URL for Sensors Data refused"},
+      {"plain http to another host", "farm", "http://sensors.quazo.com/sa?token=secret",
+       "Server URL for Sensors Data refused"},
       {"a script address", "farm", "javascript:alert(1)", "Server URL for Sensors Data refused"},
   };
   for (const Case& c : cases) {
@@ -165,9 +168,10 @@ TEST_F(SensorsDataRunTest, TestModeUsesTheDebugServerAndASecondFetchSetsNothingU
   auto& sink = run.LiveSink();
   run.ArriveBackendData(QZBaseCountryCode::CN);
   sink.LogEvent("MyCenter_Enter");
-  EXPECT_EQ(SinkCalls(), (std::vector<std::string>{
-                             "Initialize(farm, Google, https://sensors-debug.quazo.com/sa?project=farm&token=secret, true)",
-                             "Track(MyCenter_Enter)"}));
+  EXPECT_EQ(SinkCalls(),
+            (std::vector<std::string>{
+                "Initialize(farm, Google, https://sensors-debug.quazo.com/sa?project=farm&token=secret, true)",
+                "Track(MyCenter_Enter)"}));
   EXPECT_EQ(run.log.CountContaining("Server URL: https://sensors-debug.quazo.com/sa, Debugging Enabled: True"), 1);
   EXPECT_FALSE(run.log.Contains("secret"));
 }

@@ -35,7 +35,8 @@ std::string DeploySettings(const std::string& appsFlyerHost, const std::string& 
          appsFlyerHost + R"(","MixpanelOAuthToken":")" + oAuthToken + R"(","MixpanelHost":")" + mixpanelHost + R"("})";
 }
 
-std::string RuntimeData(bool testMode, const std::string& appId = kAppId, const std::string& projectToken = kProjectToken) {
+std::string RuntimeData(bool testMode, const std::string& appId = kAppId,
+                        const std::string& projectToken = kProjectToken) {
   return std::string(R"({"baseInformationData":{"forceTestModeOn":)") + (testMode ? "true" : "false") +
          R"(},"analyticsInformationData":{"enabled":true,"appsFlyerEnabled":true,"mixpanelEnable":true,)" +
          R"("appsFlyerAppId":")" + appId + R"(","mixpanelToken":")" + projectToken + R"("}})";
@@ -54,7 +55,8 @@ class ErasureRequestTest : public ::testing::Test {
         Device(), runtimeData.empty() ? RuntimeData(testMode) : runtimeData,
         deploySettings.empty() ? DeploySettings(server->Host(), server->Host()) : deploySettings);
     // After the world, which starts every run on the real calendar.
-    engine::DateTime::SetClock([] { return engine::DateTime(2026, 12, 29, 7, 30, 15, 123, engine::DateTimeKind::Utc); });
+    engine::DateTime::SetClock(
+        [] { return engine::DateTime(2026, 12, 29, 7, 30, 15, 123, engine::DateTimeKind::Utc); });
     run->Load();
     Listen(QZAnalytics::Instance().AppsFlyer(), "AppsFlyer");
     Listen(QZAnalytics::Instance().Mixpanel(), "Mixpanel");
@@ -97,8 +99,9 @@ TEST_F(ErasureRequestTest, TheAttributionRequestGoesOutFieldByFieldAnd201StoresT
   EXPECT_EQ(request.Header("Accept"), "application/json");
   EXPECT_EQ(request.Header("Content-Type"), "application/json");
   std::smatch guid;
-  ASSERT_TRUE(std::regex_search(request.body, guid,
-                                std::regex(R"(^\{"subject_request_id":"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\")")))
+  ASSERT_TRUE(std::regex_search(
+      request.body, guid,
+      std::regex(R"(^\{"subject_request_id":"([0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12})\")")))
       << request.body;
   EXPECT_EQ(request.body, R"({"subject_request_id":")" + guid[1].str() +
                               R"(","subject_request_type":"erasure","submitted_time":"2026-12-29T07:30:15.123+00:00",)"
@@ -186,7 +189,8 @@ TEST_F(ErasureRequestTest, IncompleteSettingsSendNothingAndFailInTheNextFrame) {
   };
   const Case cases[] = {
       {"no settings at all", "{}", RuntimeData(false, "", ""), "its settings are incomplete"},
-      {"no app id or project token", DeploySettings(host, host), RuntimeData(false, "", ""), "its settings are incomplete"},
+      {"no app id or project token", DeploySettings(host, host), RuntimeData(false, "", ""),
+       "its settings are incomplete"},
       {"no tokens", DeploySettings(host, host, "", ""), RuntimeData(false), "its settings are incomplete"},
       {"no hosts", DeploySettings("", ""), RuntimeData(false), "its settings are incomplete"},
       {"plain http to another host", DeploySettings("http://erasure.example.com", "http://erasure.example.com"),
