@@ -253,4 +253,38 @@ TEST_F(ErasureRequestTest, WithoutAnAdvertisingIdentifierNothingIsSent) {
   EXPECT_EQ(server->RequestCount(), 0u);
 }
 
+TEST_F(ErasureRequestTest, ANewOAuthTokenReplacesTheDeployedOne) {
+  Start();
+  auto& mixpanel = QZAnalytics::Instance().Mixpanel();
+  mixpanel.SetupOptOutHandler("mpRotatedToken");
+  mixpanel.OptOut();
+  ASSERT_TRUE(AwaitAnswers(1));
+  ASSERT_EQ(server->RequestCount(), 1u);
+  EXPECT_EQ(server->Requests().front().Header("Authorization"), "Bearer mpRotatedToken");
+  EXPECT_FALSE(run->log.Contains("mpRotatedToken"));
+
+  mixpanel.SetupOptOutHandler("");
+  EXPECT_FALSE(mixpanel.HasOptOutHandler());
+}
+
+TEST_F(ErasureRequestTest, ACleanedHandlerForgetsItsPendingCallers) {
+  server->Answer(ErasureServer::MixpanelPath, ErasureServer::Held(201));
+  Start();
+  const auto handler = QZAnalytics::Instance().Mixpanel().GetOptOutHandler();
+  int answered = 0;
+  handler->OptOut([&answered](bool) { ++answered; });
+  ASSERT_TRUE(run->host.StepUntil([&] { return server->RequestCount() == 1; }, kMaxSeconds));
+  handler->TryCleanOptOutHandler();
+  EXPECT_FALSE(handler->IsRequestPending());
+  server->ReleaseHeld();
+  run->host.StepSeconds(1.0);
+  EXPECT_EQ(answered, 0);
+  // It takes the next call as a new one.
+  server->Answer(ErasureServer::MixpanelPath, ErasureServer::Status(201));
+  handler->OptOut([&answered](bool success) { answered += success ? 1 : 100; });
+  ASSERT_TRUE(run->host.StepUntil([&] { return answered != 0; }, kMaxSeconds));
+  EXPECT_EQ(answered, 1);
+  EXPECT_EQ(server->RequestCount(), 2u);
+}
+
 }  // namespace
