@@ -16,12 +16,9 @@
 #include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
-<<<<<<< HEAD
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
-=======
 #include "modules/ModuleTypes.h"
->>>>>>> t44
 
 namespace {
 
@@ -35,12 +32,9 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
-<<<<<<< HEAD
   farm::RegisterFoundationTypes();
   farm::RegisterLineTypes();
-=======
   QZ::RegisterModuleTypes();
->>>>>>> t44
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
