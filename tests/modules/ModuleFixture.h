@@ -50,6 +50,19 @@ class ModuleFixture : public ::testing::Test, private Registered {
                                  engine::TextAsset::StaticAssetType());
   }
 
+  // Lets an open parental lock finish scaling in, then types the digits on its keypad; false when a
+  // key was not there to press.
+  bool TypeIntoLock(const std::string& digits) {
+    host.StepSeconds(0.6);
+    const std::string keypad = std::string("QZParentsLock(Clone)/UI/") +
+                               (engine::Screen::Width() > engine::Screen::Height() ? "Landscape" : "Portrait") +
+                               "/Panel/Keypad/Key";
+    for (char digit : digits) {
+      if (!ui.Click(keypad + digit)) return false;
+    }
+    return true;
+  }
+
   engine::HeadlessHost host;
   engine::LogCapture log;
   engine::UiDriver ui;

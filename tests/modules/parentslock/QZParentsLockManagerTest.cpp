@@ -252,11 +252,21 @@ TEST_F(QZParentsLockTest, SetUpColoursTheActiveBackgroundAndScalesThePanelIn) {
     host.StepSeconds(0.15);
     EXPECT_FLOAT_EQ(panel->LocalScale().x, 1.0f);
 
+    // Closing leaves the group transparent and letting touches through, before the lock goes.
+    engine::Ref<engine::CanvasGroup> closing = group;
+    bool checked = false;
+    QZParentsLockManager::Show(
+        [&](bool) {
+          ASSERT_TRUE(closing);
+          EXPECT_FLOAT_EQ(closing->alpha, 0.0f);
+          EXPECT_FALSE(closing->blocksRaycasts);
+          checked = true;
+        },
+        c.solid);
+    host.StepSeconds(0.6);
     Type("1985");
-    // Closing leaves the group transparent and letting touches through.
-    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
-    EXPECT_FALSE(group->blocksRaycasts);
-    host.StepFrames(1);
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(closing);
   }
 }
 
