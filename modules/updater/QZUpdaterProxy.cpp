@@ -33,15 +33,25 @@ void QZUpdaterProxy::LoadAndInitializeModule() {
 }
 
 void QZUpdaterProxy::CreateUpdater() {
-  engine::SceneObject* object = engine::SceneObject::Create(ModuleKey);
-  engine::World::Current().DontDestroyOnLoad(object);
-  QZUpdater* created = object->AddComponent<QZUpdater>();
+  // A root made again in the same run brings a new registry; it takes over the updater already there.
+  engine::SceneObject* object = engine::SceneObject::Find(ModuleKey);
+  QZUpdater* existing = object ? object->GetComponent<QZUpdater>() : nullptr;
+  QZUpdater* created = existing;
+  if (!created) {
+    object = engine::SceneObject::Create(ModuleKey);
+    engine::World::Current().DontDestroyOnLoad(object);
+    created = object->AddComponent<QZUpdater>();
+    created->alertController.nativeAlerter = std::make_shared<QZUpdaterNativeAlerter>(ModuleKey);
+    created->alertController.Initialize();
+    // Bound to the component, so the bus skips it once the updater is gone.
+    QZBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().Subscribe({created, &QZUpdater::OnDataReceived});
+  }
   updater = created;
-  created->alertController.nativeAlerter = std::make_shared<QZUpdaterNativeAlerter>(ModuleKey);
-  created->alertController.Initialize();
-  // Bound to the component, so the bus skips it once the updater is gone.
-  QZBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().Subscribe({created, &QZUpdater::OnDataReceived});
-  created->OnAlertPending.Add({created, [this] { TryShowPendingAlert(); }});
+  // The updater may outlive this proxy; the guard keeps a late notice from reaching it.
+  const std::weak_ptr<int> guard = alive_;
+  created->OnAlertPending.Add({created, [this, guard] {
+                                 if (!guard.expired()) TryShowPendingAlert();
+                               }});
   if (!subscribed) {
     QZBaseEventAggregator::GetEvent<OnModuleOnScreenEvent>().Subscribe({this, &QZUpdaterProxy::HandleOnModuleOnScreen});
     subscribed = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -32,6 +33,7 @@ class QZUpdaterProxy : public QZ::Base::IQZBaseModuleProxy {
 
   engine::Ref<QZUpdater> updater;
   bool subscribed = false;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace QZ::Updater

@@ -289,3 +289,23 @@ TEST(QZUpdaterProxy, EveryLoadReportsReadyButOnlyTheFirstMakesTheUpdater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QZUpdaterProxy, ANewRegistryTakesOverTheUpdaterAlreadyThere) {
+  moduletest::Registered registered;
+  engine::HeadlessHost host;
+  auto first = std::make_unique<QZUpdaterProxy>();
+  first->LoadAndInitializeModule();
+  QZUpdater* updater = first->Updater();
+  first.reset();
+  QZUpdaterProxy second;
+  second.LoadAndInitializeModule();
+  EXPECT_EQ(second.Updater(), updater);
+
+  QZBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().Publish(Data(kStore, false));
+  EXPECT_EQ(host.GetWorld().Service<engine::NativeAlertService>().Open().size(), 1u);
+  EXPECT_FALSE(updater->IsAlertPending());
+}
+
+}  // namespace
