@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,7 @@ struct OkayCase {
   bool opens;
   bool quits;
 };
+void PrintTo(const OkayCase& c, std::ostream* os) { *os << (c.isRequired ? "required, " : "optional, ") << c.year; }
 class QZUpdaterOkay : public QZUpdaterLaunch, public ::testing::WithParamInterface<OkayCase> {};
 
 TEST_P(QZUpdaterOkay, ShowsTheLockAndOpensTheStoreOnlyOnAPass) {
