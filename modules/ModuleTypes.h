@@ -2,8 +2,8 @@
 
 namespace QZ {
 
-// Registers the parent-facing modules with the framework's registry and their components with the
-// engine. Call after RegisterFrameworkTypes(), before the first world starts.
+// Registers the parent-facing modules: the component types authored data may name and the module
+// proxies and version descriptors the framework creates. Call after QZ::RegisterFrameworkTypes().
 void RegisterModuleTypes();
 
 }  // namespace QZ
