@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/platform/Application.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"

@@ -4,7 +4,7 @@
 
 #include "engine/loop/World.h"
 #include "engine/serial/DateTime.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "modules/analytics/QZAnalytics.h"
 
 namespace QZ::Analytics {

@@ -1,6 +1,6 @@
 #include "modules/analytics/QZAnalyticsLogger.h"
 
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "modules/analytics/QZAnalyticsRuntimeUtils.h"
 
 namespace QZ::Analytics {

@@ -1,6 +1,6 @@
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
 
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
 
 namespace QZ::Analytics {

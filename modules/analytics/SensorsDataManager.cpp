@@ -1,7 +1,7 @@
 #include "modules/analytics/SensorsDataManager.h"
 
 #include "engine/platform/Application.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/deploy/RequestAddressRule.h"
 #include "modules/analytics/QZAnalyticsHelper.h"
 #include "modules/analytics/QZAnalyticsLogger.h"

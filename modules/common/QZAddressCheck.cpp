@@ -1,7 +1,7 @@
 #include "modules/common/QZAddressCheck.h"
 
 #include "framework/core/deploy/RequestAddressRule.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Modules {
 namespace {

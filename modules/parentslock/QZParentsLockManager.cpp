@@ -6,8 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/serial/DateTime.h"
-#include "framework/core/QZBase.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/root/QZBase.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::ParentsLock {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"

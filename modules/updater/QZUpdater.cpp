@@ -1,7 +1,7 @@
 #include "modules/updater/QZUpdater.h"
 
 #include "engine/serial/JsonUtility.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "modules/updater/QZUpdaterDataValidator.h"
 
 namespace QZ::Updater {

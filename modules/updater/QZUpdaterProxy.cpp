@@ -4,7 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
-#include "framework/core/QZBase.h"
+#include "engine/scene/ObjectFinder.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
 #include "framework/core/events/OnModuleOnScreenEvent.h"
@@ -34,7 +35,7 @@ void QZUpdaterProxy::LoadAndInitializeModule() {
 
 void QZUpdaterProxy::CreateUpdater() {
   // A root made again in the same run brings a new registry; it takes over the updater already there.
-  engine::SceneObject* object = engine::SceneObject::Find(ModuleKey);
+  engine::SceneObject* object = engine::ObjectFinder::Find(ModuleKey);
   QZUpdater* existing = object ? object->GetComponent<QZUpdater>() : nullptr;
   QZUpdater* created = existing;
   if (!created) {

@@ -1,6 +1,6 @@
 #include "modules/analytics/services/AppsFlyerManager.h"
 
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/deploy/RuntimeSettingsLoader.h"
 #include "modules/analytics/QZAnalyticsStoredKeys.h"
 #include "modules/analytics/services/AppsFlyerAndroidPlatform.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "modules/analytics/QZAnalyticsLater.h"
 #include "modules/analytics/QZAnalyticsLogger.h"
 #include "modules/common/QZAddressCheck.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TextShaping.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Text.h"
 #include "framework/language/QZBaseLanguageManager.h"
@@ -90,7 +91,7 @@ TEST(QZBaseLanguageTextSnippetEnd, ASnippetGoingBeforeAnyManagerExistsMakesNoMan
   object->AddComponent<QZBaseLanguageTextSnippetParentsLock>();
   engine::Object::DestroyImmediate(object);
   EXPECT_EQ(QZBaseLanguageManager::ExistingInstance(), nullptr);
-  EXPECT_EQ(engine::SceneObject::Find("QZBase"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("QZBase"), nullptr);
 }
 
 }  // namespace

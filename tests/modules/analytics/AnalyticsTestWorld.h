@@ -7,7 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "modules/analytics/QZAnalytics.h"

@@ -7,7 +7,8 @@
 #include "AnalyticsTestWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessJavaClasses.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
+#include "engine/scene/ObjectFinder.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
 
 using analytics_test::AnalyticsTestWorld;
@@ -94,7 +95,7 @@ TEST(QZAnalyticsSessionTrackingTest, OnlyAllowedAnalyticsOnAndroidOrTheEditorTra
     run.Record().appsFlyerEnabled = c.appsFlyer;
     run.Load();
     EXPECT_EQ(QZAnalytics::Instance().PrivacyController()->IsAnalyticsEnabled(), c.appsFlyer && c.enabledSwitch == 1);
-    EXPECT_EQ(engine::SceneObject::Find("QZAnalyticsSessionTracker") != nullptr, c.tracks);
+    EXPECT_EQ(engine::ObjectFinder::Find("QZAnalyticsSessionTracker") != nullptr, c.tracks);
     EXPECT_EQ(QZAnalytics::Instance().SessionTracker() != nullptr, c.tracks);
   }
 }

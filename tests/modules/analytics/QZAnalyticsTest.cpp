@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/HeadlessJavaClasses.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/ScriptedAndroidBridge.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
 #include "modules/ModuleTypes.h"

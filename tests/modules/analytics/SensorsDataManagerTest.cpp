@@ -5,7 +5,7 @@
 
 #include "AnalyticsTestWorld.h"
 #include "engine/platform/HeadlessJavaClasses.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/ScriptedAndroidBridge.h"
 #include "modules/analytics/SensorsDataManager.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -61,13 +62,13 @@ class QZParentsLockTest : public moduletest::ModuleFixture {
   static std::string Shown() {
     std::string shown;
     for (int place = 0; place < 4; ++place) {
-      engine::SceneObject* slot = engine::SceneObject::Find(PartPath("Slots/Digit" + std::to_string(place)));
+      engine::SceneObject* slot = engine::ObjectFinder::Find(PartPath("Slots/Digit" + std::to_string(place)));
       auto* text = slot ? slot->GetComponent<engine::Text>() : nullptr;
       if (text && text->Enabled()) shown += text->GetText();
     }
     return shown;
   }
-  static bool LockObjectExists() { return engine::SceneObject::Find(kRoot) != nullptr; }
+  static bool LockObjectExists() { return engine::ObjectFinder::Find(kRoot) != nullptr; }
 };
 
 TEST_F(QZParentsLockTest, BirthYearsAtTheEdgesOfTheAgeRangePassAndCloseTheLock) {
@@ -284,7 +285,7 @@ TEST_F(QZParentsLockTest, DigitsAfterTheFourthOrAfterAPassAreIgnored) {
       [this](bool unlocked) {
         outcomes.push_back(unlocked);
         // The lock that just passed is still there this frame and takes nothing more.
-        if (auto* passed = engine::SceneObject::Find(kRoot)) {
+        if (auto* passed = engine::ObjectFinder::Find(kRoot)) {
           passed->GetComponent<QZParentsLockManager>()->uiManager->OnKeypadButtonPressedUI(7);
           EXPECT_TRUE(passed->GetComponent<QZParentsLockManager>()->birthYear.empty());
         }

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeMessagesService.h"
+#include "engine/scene/ObjectFinder.h"
 #include "modules/permissions/QZPermissionHelperIOS.h"
 #include "modules/permissions/QZPermissionStatus.h"
 #include "modules/permissions/QZPermissionType.h"
@@ -47,7 +48,7 @@ TEST(QZPermissionHandler, WithoutAHelperEveryQueryIsFalseAndARequestRaisesNothin
                                QZPermissionHelperIOS::IOSPermissionAuthorizedCallBackMethodName, "CAMERA");
   android.host.StepFrames(2);
   EXPECT_TRUE(heard.empty());
-  EXPECT_EQ(engine::SceneObject::Find(QZPermissionHelperIOS::IOSCallBackGameObjectName), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find(QZPermissionHelperIOS::IOSCallBackGameObjectName), nullptr);
   EXPECT_EQ(&QZPermissionHandler::Instance(), &handler);
 }
 

@@ -11,7 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/NativeAlertService.h"
 #include "engine/platform/NativeMessagesService.h"
-#include "framework/core/QZBase.h"
+#include "engine/scene/ObjectFinder.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "framework/core/events/OnModuleInitializedEvent.h"
@@ -88,7 +89,7 @@ class QZUpdaterLaunch : public moduletest::ModuleFixture {
   }
 
   static QZUpdater* Updater() {
-    engine::SceneObject* object = engine::SceneObject::Find("QZUpdater");
+    engine::SceneObject* object = engine::ObjectFinder::Find("QZUpdater");
     return object ? object->GetComponent<QZUpdater>() : nullptr;
   }
   static void Publish(const std::string& json) {
@@ -284,9 +285,9 @@ TEST(QZUpdaterProxy, EveryLoadReportsReadyButOnlyTheFirstMakesTheUpdater) {
   EXPECT_FALSE(proxy.IsModuleOnScreen() || proxy.IsModuleInTheBackground() || proxy.TryMoveModuleToScreen() ||
                proxy.TryMoveModuleToBackground());
   int updaters = 0;
-  for (engine::SceneObject* object : {engine::SceneObject::Find("QZUpdater")}) updaters += object ? 1 : 0;
+  for (engine::SceneObject* object : {engine::ObjectFinder::Find("QZUpdater")}) updaters += object ? 1 : 0;
   EXPECT_EQ(updaters, 1);
-  EXPECT_EQ(proxy.Updater()->GetSceneObject(), engine::SceneObject::Find("QZUpdater"));
+  EXPECT_EQ(proxy.Updater()->GetSceneObject(), engine::ObjectFinder::Find("QZUpdater"));
   EXPECT_EQ(QZBaseEventAggregator::GetEvent<OnUpdaterReceiveDataEvent>().SubscriberCount(), 1u);
 }
 

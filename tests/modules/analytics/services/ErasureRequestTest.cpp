@@ -10,7 +10,7 @@
 
 #include "../AnalyticsTestWorld.h"
 #include "engine/serial/DateTime.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "support/ErasureServer.h"
 
 using analytics_test::AnalyticsTestWorld;
