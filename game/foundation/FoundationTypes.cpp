@@ -1,6 +1,9 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/foundation/economy/GoodVisualizer.h"
+#include "game/foundation/shell/MinigameSoundPlayer.h"
+#include "game/foundation/shell/MusicPlayer.h"
 #include "game/foundation/animation/FrameAnimationHelper.h"
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
@@ -24,6 +27,9 @@ namespace farm {
 
 void RegisterFoundationTypes() {
   auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<GoodVisualizer>();
+  registry.Register<MusicPlayer>();
+  registry.Register<MinigameSoundPlayer>();
   registry.Register<SvgAnimator>();
   registry.Register<FrameAnimationHelper>();
   registry.Register<SvgFrameAnimatorController>();
