@@ -7,7 +7,7 @@
 #include "engine/loop/World.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/shell/AdControllerScript.h"
 #include "game/foundation/shell/CameraCapture.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/loop/AsyncOperation.h"
 #include "game/foundation/economy/MinigameTypes.h"
 #include "game/foundation/economy/MusicType.h"
 #include "game/foundation/shell/Page.h"
