@@ -237,8 +237,10 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   const int previousCreation = SetCreationScene(handle);
   world_.BeginBuild();
   bool built = false;
-  for (auto& [n, builder] : builders_) {
-    if (n == name) {
+  for (auto& entry : builders_) {
+    if (entry.first == name) {
+      // Not a structured binding: clang 14 cannot capture one in a lambda.
+      const Builder& builder = entry.second;
       GuardedCall("Building scene '" + name + "' threw", [&] { builder(Scene{handle}); });
       built = true;
       break;
