@@ -16,6 +16,7 @@
 #include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/foundation/FoundationTypes.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
+  farm::RegisterFoundationTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;

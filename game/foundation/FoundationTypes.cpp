@@ -1,0 +1,29 @@
+#include "game/foundation/FoundationTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "game/foundation/animation/FrameAnimationHelper.h"
+#include "game/foundation/animation/SvgAnimator.h"
+#include "game/foundation/animation/SvgFrameAnimatorController.h"
+#include "game/foundation/economy/DigitalDisplay.h"
+#include "game/foundation/shell/DelayCall.h"
+#include "game/foundation/shell/DontDestroy.h"
+#include "game/foundation/shell/Helper.h"
+#include "game/foundation/shell/HomeButton.h"
+#include "game/foundation/shell/QuitApplication.h"
+
+namespace farm {
+
+void RegisterFoundationTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<SvgAnimator>();
+  registry.Register<FrameAnimationHelper>();
+  registry.Register<SvgFrameAnimatorController>();
+  registry.Register<DigitalDisplay>();
+  registry.Register<Helper>();
+  registry.Register<HomeButton>();
+  registry.Register<DelayCall>();
+  registry.Register<DontDestroy>();
+  registry.Register<QuitApplication>();
+}
+
+}  // namespace farm

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace farm {
+
+// Keeps its object across scene loads from its first frame on.
+class DontDestroy : public engine::Component {
+  ENGINE_TYPE(DontDestroy, engine::Component)
+
+ public:
+  static void Reflect(engine::Fields<DontDestroy>&) {}
+  void Start() override;
+  bool IsBehaviour() const override { return false; }
+};
+
+}  // namespace farm
