@@ -17,6 +17,7 @@
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/lines/LineTypes.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
   farm::RegisterFoundationTypes();
+  farm::RegisterLineTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;

@@ -5,10 +5,13 @@
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
 #include "game/foundation/economy/DigitalDisplay.h"
+#include "game/foundation/economy/GoodVisualizer.h"
 #include "game/foundation/shell/DelayCall.h"
 #include "game/foundation/shell/DontDestroy.h"
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/HomeButton.h"
+#include "game/foundation/shell/MinigameSoundPlayer.h"
+#include "game/foundation/shell/MusicPlayer.h"
 #include "game/foundation/shell/QuitApplication.h"
 
 namespace farm {
@@ -24,6 +27,9 @@ void RegisterFoundationTypes() {
   registry.Register<DelayCall>();
   registry.Register<DontDestroy>();
   registry.Register<QuitApplication>();
+  registry.Register<GoodVisualizer>();
+  registry.Register<MusicPlayer>();
+  registry.Register<MinigameSoundPlayer>();
 }
 
 }  // namespace farm
