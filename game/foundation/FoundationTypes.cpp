@@ -5,7 +5,9 @@
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
 #include "game/foundation/economy/DigitalDisplay.h"
+#include "game/foundation/economy/FarmScreenMessenger.h"
 #include "game/foundation/economy/GoodVisualizer.h"
+#include "game/foundation/economy/MapScreenMessenger.h"
 #include "game/foundation/shell/DelayCall.h"
 #include "game/foundation/shell/DontDestroy.h"
 #include "game/foundation/shell/Helper.h"
@@ -30,6 +32,8 @@ void RegisterFoundationTypes() {
   registry.Register<GoodVisualizer>();
   registry.Register<MusicPlayer>();
   registry.Register<MinigameSoundPlayer>();
+  registry.Register<FarmScreenMessenger>();
+  registry.Register<MapScreenMessenger>();
 }
 
 }  // namespace farm
