@@ -206,10 +206,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     goods->Add(egg);
     auto container = engine::NrbfRecord::Create("GoodDataContainer");
     container->Add("goods", engine::NrbfValue::List(goods));
-    auto containers = engine::NrbfList::Create("GoodDataContainer");
-    for (int i = 0; i < 5; ++i) containers->Add(engine::NrbfRecord::Create("GoodDataContainer"));
     engine::NrbfRecord root("Storage.InventoryData");
-    // Containers 0-3 have no goods member: a null list reads as none.
+    // Five containers, the first four with a null list, which reads as no goods.
     auto list = engine::NrbfList::Create("GoodDataContainer");
     for (int i = 0; i < 4; ++i) {
       auto empty = engine::NrbfRecord::Create("GoodDataContainer");
@@ -232,7 +230,7 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
 }
 
 // Runs a shell command; its standard output, and whether it exited 0.
-bool Run(const std::string& command, std::string& output) {
+bool RunCommand(const std::string& command, std::string& output) {
   output.clear();
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return false;
@@ -251,11 +249,11 @@ class MonoPeer : public LineSaveFiles {
     // The assembly's name is the library name the streams carry.
     const std::string source = std::string(FARM_SOURCE_DIR) + "/tests/game/lines/mono/SavePeer.cs";
     std::string output;
-    ASSERT_TRUE(Run("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
+    ASSERT_TRUE(RunCommand("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
   }
   std::string Peer() const { return (tools.Path() / "Assembly-CSharp.exe").string(); }
   bool RunPeer(const std::string& mode, const std::filesystem::path& folder, std::string& output) const {
-    return Run("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
+    return RunCommand("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
   }
   test::TempDir tools;
 };
