@@ -216,7 +216,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     }
     list->Add(container);
     root.Add("listOfAllGoods", engine::NrbfValue::List(list));
-    ASSERT_TRUE(engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
+    ASSERT_TRUE(
+        engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
 
     InventoryStorage::CleanUp();
     const auto& eggs = InventoryStorage::GetInventory()->GetGoodsOfType(GoodTypes::Eggs);
@@ -240,7 +241,9 @@ bool RunCommand(const std::string& command, std::string& output) {
   return ::pclose(pipe) == 0;
 }
 
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool HasTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class MonoPeer : public LineSaveFiles {
  protected:

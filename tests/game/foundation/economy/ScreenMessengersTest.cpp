@@ -39,9 +39,11 @@ TEST(ScreenMessengers, PassTheirArgumentsToEveryListenerInOrder) {
   farm->OnPayedForGoods.Add([&](int coins, PathType path) {
     heard.push_back("paid " + std::to_string(coins) + " on " + std::to_string(static_cast<int>(path)));
   });
-  map->OnMinigameSelected.Add([&](MinigameTypes type) { heard.push_back("selected " + std::to_string(static_cast<int>(type))); });
+  map->OnMinigameSelected.Add(
+      [&](MinigameTypes type) { heard.push_back("selected " + std::to_string(static_cast<int>(type))); });
   const auto second = map->OnMinigameSelected.Add([&](MinigameTypes) { heard.push_back("second"); });
-  map->OnMinigameUnlocked.Add([&](MinigameTypes type) { heard.push_back("unlocked " + std::to_string(static_cast<int>(type))); });
+  map->OnMinigameUnlocked.Add(
+      [&](MinigameTypes type) { heard.push_back("unlocked " + std::to_string(static_cast<int>(type))); });
   map->OnMumboAppeared.Add([&] { heard.push_back("mumbo"); });
 
   farm->PayedForGoods(3, PathType::Right);
@@ -51,7 +53,8 @@ TEST(ScreenMessengers, PassTheirArgumentsToEveryListenerInOrder) {
   map->MinigameUnlocked(MinigameTypes::Honey);
   map->MumboAppeared();
 
-  EXPECT_EQ(heard, (std::vector<std::string>{"paid 3 on 2", "selected 5", "second", "selected 1", "unlocked 3", "mumbo"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"paid 3 on 2", "selected 5", "second", "selected 1", "unlocked 3", "mumbo"}));
 }
 
 TEST(ScreenMessengers, RaisingWithoutListenersDoesNothing) {
