@@ -17,7 +17,9 @@ class SvgAnimator : public engine::Component {
 
  public:
   static void Reflect(engine::Fields<SvgAnimator>& f) {
-    f.Add("clips", &SvgAnimator::clips).Method("Stop", &SvgAnimator::Stop);
+    f.Add("clips", &SvgAnimator::clips)
+        .Method("Play", &SvgAnimator::Play)
+        .Method("Stop", &SvgAnimator::Stop);
   }
 
   std::vector<SvgAnimationClip> clips;

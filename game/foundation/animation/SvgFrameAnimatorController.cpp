@@ -35,13 +35,13 @@ void SvgFrameAnimatorController::Play(int fromFrameIndex, int toFrameIndex, std:
   const float end = static_cast<float>(toFrameIndex) + (loopType == engine::LoopType::Restart ? 0.99f : 0.0f);
   const float duration = animationFps > 0 ? std::abs(toFrameIndex - fromFrameIndex) / animationFps : 0.0f;
   tweenValue = static_cast<float>(fromFrameIndex);
-  animationTweener = engine::Tweens::To([this] { return tweenValue; }, [this](float v) { OnTweenValue(v); }, end,
-                                        duration)
-                         .SetTarget(this)
-                         .SetEase(engine::Ease::Linear)
-                         .OnUpdate([this] { OnTweenUpdate(); })
-                         .OnStepComplete([this] { OnFrameAnimationStepComplete.Raise(this); })
-                         .OnComplete([this] { OnTweenComplete(); });
+  animationTweener =
+      engine::Tweens::To([this] { return tweenValue; }, [this](float v) { OnTweenValue(v); }, end, duration)
+          .SetTarget(this)
+          .SetEase(engine::Ease::Linear)
+          .OnUpdate([this] { OnTweenUpdate(); })
+          .OnStepComplete([this] { OnFrameAnimationStepComplete.Raise(this); })
+          .OnComplete([this] { OnTweenComplete(); });
   if (loops) animationTweener.SetLoops(*loops, loopType);
 }
 
@@ -72,9 +72,13 @@ void SvgFrameAnimatorController::Pause() { animationTweener.Pause(); }
 
 void SvgFrameAnimatorController::Resume() { animationTweener.Play(); }
 
-bool SvgFrameAnimatorController::IsPlaying() const { return animationTweener.IsActive() && animationTweener.IsPlaying(); }
+bool SvgFrameAnimatorController::IsPlaying() const {
+  return animationTweener.IsActive() && animationTweener.IsPlaying();
+}
 
-bool SvgFrameAnimatorController::IsPaused() const { return animationTweener.IsActive() && !animationTweener.IsPlaying(); }
+bool SvgFrameAnimatorController::IsPaused() const {
+  return animationTweener.IsActive() && !animationTweener.IsPlaying();
+}
 
 int SvgFrameAnimatorController::GetFramesLength() const {
   const engine::VectorFrameAnimator* animator = frameAnimator.Get();

@@ -55,7 +55,6 @@ class SvgFrameAnimatorController : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnTweenValue(float value);

@@ -32,7 +32,6 @@ class DigitalDisplay : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   float currentValue = 0.0f;

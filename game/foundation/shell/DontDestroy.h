@@ -10,7 +10,6 @@ class DontDestroy : public engine::Component {
  public:
   static void Reflect(engine::Fields<DontDestroy>&) {}
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

@@ -33,7 +33,8 @@ class Helper : public engine::Component {
   }
   template <class T>
   static InvokeHandle Invoke(const engine::Delegate<T>& method, T parameter, float waitingTime) {
-    return Invoke(Owned(method.Owner(), [method, parameter = std::move(parameter)] { method(parameter); }), waitingTime);
+    return Invoke(Owned(method.Owner(), [method, parameter = std::move(parameter)] { method(parameter); }),
+                  waitingTime);
   }
 
   // An empty handle, or one whose call already ran, only leaves the list.
