@@ -11,7 +11,7 @@
 namespace engine {
 
 AnimationService::AnimationService() : world_(&World::Current()) {
-  hook_ = world_->AddFrameHook(FramePhase::Animation, 0, [this] {
+  hook_ = world_->AddFrameHook(FrameHook::Animation, [this] {
     const Clock& clock = world_->GetClock();
     Advance(clock.deltaTime, clock.unscaledDeltaTime);
   });

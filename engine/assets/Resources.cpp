@@ -9,6 +9,7 @@
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -229,7 +230,7 @@ ResourceKind Resources::KindOf(const std::string& path) const {
   auto file = FindFile(path);
   if (!file) return ResourceKind::None;
   if (file->extension != ".json") return ResourceKind::Asset;
-  Json json = Json::parse(file->bytes, nullptr, false);
+  Json json = ParseJsonOrDiscarded(file->bytes);
   return json.is_object() && json.contains("template") ? ResourceKind::Template : ResourceKind::Asset;
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 AudioService::AudioService() {
-  if (World* world = World::TryCurrent()) world->AddFrameHook(FramePhase::Animation, kHookOrder, [this] { Advance(); });
+  if (World* world = World::TryCurrent()) world->AddFrameHook(FrameHook::Audio, [this] { Advance(); });
 }
 
 void AudioService::Register(AudioSource* source) {

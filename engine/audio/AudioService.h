@@ -12,8 +12,6 @@ class AudioSource;
 // listener's global volume and pause switch.
 class AudioService : public WorldService {
  public:
-  static constexpr int kHookOrder = 200;
-
   // Registers the frame hook on the current world, which owns the service.
   AudioService();
 

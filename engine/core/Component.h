@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedConnection.h"
 #include "engine/loop/Routine.h"
 
 namespace engine {
@@ -45,6 +47,14 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
+
+  // A subscription handed here ends when this component is destroyed.
+  void BindToLifetime(ScopedConnection connection) { connections_.push_back(std::move(connection)); }
+  // Subscribes `handler` to `event` until this component is destroyed; it never runs after that.
+  template <class... Args, class F>
+  void Listen(Event<Args...>& event, F&& handler) {
+    BindToLifetime(event.Connect(this, std::function<void(Args...)>(std::forward<F>(handler))));
+  }
 
   // Delayed calls of a reflected method by name, on scaled time.
   void Invoke(std::string_view method, float seconds);
@@ -95,6 +105,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool inStartQueue_ = false;
   size_t behaviourSlot_ = static_cast<size_t>(-1);  // index in the world's update list, if listed
+  std::vector<ScopedConnection> connections_;
 };
 
 }  // namespace engine

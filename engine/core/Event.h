@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/ScopedConnection.h"
 
 namespace engine {
 
@@ -38,6 +40,16 @@ class Event {
   template <class T>
   EventToken Add(T* target, void (T::*method)(Args...)) {
     return Add(Delegate<Args...>(target, method));
+  }
+
+  // As Add, but the subscription ends when the returned connection is destroyed.
+  [[nodiscard]] ScopedConnection Connect(std::function<void(Args...)> handler) { return Scoped(Add(std::move(handler))); }
+  [[nodiscard]] ScopedConnection Connect(const Object* owner, std::function<void(Args...)> handler) {
+    return Scoped(Add(owner, std::move(handler)));
+  }
+  template <class T>
+  [[nodiscard]] ScopedConnection Connect(T* target, void (T::*method)(Args...)) {
+    return Scoped(Add(target, method));
   }
 
   bool Remove(EventToken token) {
@@ -81,13 +93,7 @@ class Event {
         if (entry.removedSerial == 0) entry.removedSerial = serial_;
         continue;
       }
-      try {
-        entry.handler(args...);
-      } catch (const std::exception& e) {
-        Log::Exception(std::string("Event handler threw: ") + e.what());
-      } catch (...) {
-        Log::Exception("Event handler threw an unknown exception");
-      }
+      GuardedCall("Event handler threw", [&] { entry.handler(args...); });
     }
     if (--depth_ == 0) Compact();
   }
@@ -106,6 +112,12 @@ class Event {
   bool Empty() const { return Count() == 0; }
 
  private:
+  ScopedConnection Scoped(EventToken token) {
+    if (!token) return {};
+    if (!alive_) alive_ = std::make_shared<char>();
+    return ScopedConnection(alive_, [this, token] { Remove(token); });
+  }
+
   struct Entry {
     uint64_t token;
     ObjectHandle owner;
@@ -132,6 +144,7 @@ class Event {
   }
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::shared_ptr<char> alive_;  // made on the first Connect; connections check it before removing
   uint64_t serial_ = 0;
   uint64_t nextToken_ = 1;
   int depth_ = 0;

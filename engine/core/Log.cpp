@@ -103,23 +103,4 @@ void Log::RemoveListener(int token) {
   std::erase_if(state.drains, [token](const Drain& drain) { return drain.token == token; });
 }
 
-LogCapture::LogCapture() {
-  token_ = Log::AddListener(Log::EntryListener(
-      [this](const LogEntry& entry) { lines_.push_back({entry.type, entry.message, entry.stackTrace}); }));
-}
-
-LogCapture::~LogCapture() { Log::RemoveListener(token_); }
-
-bool LogCapture::Contains(std::string_view fragment) const { return CountContaining(fragment) > 0; }
-
-int LogCapture::Count(LogType type) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [type](const Line& l) { return l.type == type; }));
-}
-
-int LogCapture::CountContaining(std::string_view fragment) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [fragment](const Line& l) {
-    return l.text.find(fragment) != std::string::npos;
-  }));
-}
-
 }  // namespace engine

@@ -58,28 +58,4 @@ class Log {
   static int AddWriteDrain(std::function<void()> drain);
 };
 
-// Collects log lines while alive; tests use it to assert on what was logged.
-class LogCapture {
- public:
-  LogCapture();
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  struct Line {
-    LogType type;
-    std::string text;
-    std::string stackTrace;
-  };
-  const std::vector<Line>& Lines() const { return lines_; }
-  bool Contains(std::string_view fragment) const;
-  int Count(LogType type) const;
-  int CountContaining(std::string_view fragment) const;
-  void Clear() { lines_.clear(); }
-
- private:
-  int token_;
-  std::vector<Line> lines_;
-};
-
 }  // namespace engine

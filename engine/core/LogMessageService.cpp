@@ -11,7 +11,7 @@ LogMessageService::LogMessageService() : mainThread_(std::this_thread::get_id())
   }));
   drain_ = Log::AddWriteDrain([this] { Deliver(); });
   // Early in the frame, so a console sees last frame's worker lines before this frame's updates.
-  hook_ = World::Current().AddFrameHook(FramePhase::EarlyUpdate, 5, [this] { Deliver(); });
+  hook_ = World::Current().AddFrameHook(FrameHook::LogMessages, [this] { Deliver(); });
 }
 
 LogMessageService::~LogMessageService() {

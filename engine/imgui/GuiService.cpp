@@ -8,7 +8,7 @@
 namespace engine {
 
 GuiService::GuiService() {
-  hook_ = World::Current().AddFrameHook(FramePhase::Render, kPassOrder, [this] { RunPass(); });
+  hook_ = World::Current().AddFrameHook(FrameHook::GuiPass, [this] { RunPass(); });
 }
 
 GuiService::~GuiService() {

@@ -13,8 +13,6 @@ class GuiBehaviour;
 // behaviour's OnGUI in the order they were enabled, recorded by the world's recorder.
 class GuiService : public WorldService {
  public:
-  static constexpr int kPassOrder = 1000;
-
   GuiService();
   ~GuiService() override;
 

@@ -32,7 +32,7 @@ bool ValidKey(int key) { return key > 0 && key < kKeyCodeCount; }
 }  // namespace
 
 InputService::InputService() : world_(&World::Current()) {
-  hook_ = world_->AddFrameHook(FramePhase::EarlyUpdate, 0, [this] { Sample(); });
+  hook_ = world_->AddFrameHook(FrameHook::InputSampling, [this] { Sample(); });
 }
 
 InputService::~InputService() { world_->RemoveFrameHook(hook_); }

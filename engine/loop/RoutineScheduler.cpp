@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/World.h"
@@ -68,13 +69,7 @@ void RoutineScheduler::Resume(Entry& entry) {
   if (entry.routine.Done()) {
     entry.stopped = true;
     if (promise.exception) {
-      try {
-        std::rethrow_exception(promise.exception);
-      } catch (const std::exception& e) {
-        Log::Exception(std::string("Routine threw: ") + e.what());
-      } catch (...) {
-        Log::Exception("Routine threw an unknown exception");
-      }
+      LogGuardedFailure("Routine threw", ExceptionMessage(promise.exception));
     }
   }
 }

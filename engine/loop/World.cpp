@@ -221,11 +221,7 @@ void World::RunHooks(FramePhase phase) {
   phaseRunning_[index] = true;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].removed) continue;
-    try {
-      list[i].fn();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Frame hook threw: ") + e.what());
-    }
+    GuardedCall("Frame hook threw", list[i].fn);
   }
   phaseRunning_[index] = false;
   std::erase_if(list, [](const Hook& h) { return h.removed; });

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/loop/Clock.h"
+#include "engine/loop/FrameHookOrder.h"
+#include "engine/loop/FramePhase.h"
 #include "engine/loop/Routine.h"
 #include "engine/math/Random.h"
 
@@ -22,16 +25,6 @@ class Component;
 class SceneManager;
 class Resources;
 class RoutineScheduler;
-
-// Where a frame hook runs within World::Step.
-enum class FramePhase {
-  EarlyUpdate,  // 1: input device, network polling, main-thread queue
-  Physics,      // 2: after each fixed step's FixedUpdate (physics, contacts)
-  Tweens,       // 4: after routines
-  Animation,    // 5: animation, particles, audio, video
-  Render,       // 7: cameras render, screen capture
-  PostFrame,    // 9: after deferred destroys and scene activation
-};
 
 struct WorldConfig {
   std::filesystem::path assetsDir = FARM_DEFAULT_ASSETS_DIR;
@@ -97,6 +90,11 @@ class World {
 
   // Frame hooks run in `phase`, lower order first. Returns a token for RemoveFrameHook.
   int AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+  // The engine's and framework's own hooks take their place from the frame hook table.
+  int AddFrameHook(FrameHook which, std::function<void()> hook) {
+    const FrameHookSlot& slot = SlotOf(which);
+    return AddFrameHook(slot.phase, slot.order, std::move(hook));
+  }
   void RemoveFrameHook(int token);
   // While any check answers true, Step never runs ahead of the wall clock.
   int AddPacingCheck(std::function<bool()> check);
@@ -210,13 +208,8 @@ class World {
 
 template <class F>
 void World::Guard(Component* component, const char* what, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    LogCallbackException(component, what, e.what());
-  } catch (...) {
-    LogCallbackException(component, what, "unknown exception");
-  }
+  GuardedCall(std::forward<F>(call),
+              [&](const std::string& message) { LogCallbackException(component, what, message.c_str()); });
 }
 
 }  // namespace engine

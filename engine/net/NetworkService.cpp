@@ -4,7 +4,7 @@ namespace engine {
 
 NetworkService::NetworkService() {
   World& world = World::Current();
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 10, [this] { http_.Poll(); });
+  hook_ = world.AddFrameHook(FrameHook::NetworkPolling, [this] { http_.Poll(); });
   pacing_ = world.AddPacingCheck([this] { return http_.ActiveTransfers() > 0; });
 }
 

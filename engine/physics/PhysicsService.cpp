@@ -9,7 +9,7 @@
 namespace engine {
 
 PhysicsService::PhysicsService() : world_(&World::Current()) {
-  hook_ = world_->AddFrameHook(FramePhase::Physics, 0,
+  hook_ = world_->AddFrameHook(FrameHook::PhysicsStep,
                                [this] { Step(static_cast<float>(world_->GetClock().fixedDeltaTime)); });
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "engine/physics/Collider.h"
+#include "engine/physics/ConvexCollider.h"
 
 namespace engine {
 
 // A sphere around `center`; its radius grows with the largest axis of the object's scale.
-class SphereCollider : public Collider {
-  ENGINE_TYPE(SphereCollider, Collider)
+class SphereCollider : public ConvexCollider {
+  ENGINE_TYPE(SphereCollider, ConvexCollider)
 
  public:
   Vector3 center = Vector3::Zero();
@@ -15,21 +15,11 @@ class SphereCollider : public Collider {
     fields.Add("center", &SphereCollider::center).Add("radius", &SphereCollider::radius);
   }
 
-  const ConvexShape& WorldShape() const;
-  bool RaycastShape(const Ray& ray, float maxDistance, bool hitBackfaces, RaycastHit& hit) const override;
-  void CollectShapes(const Bounds& region, std::vector<ConvexShape>& out) const override;
   Bounds LocalBounds() const override;
 
  protected:
-  Bounds ComputeWorldBounds() const override { return WorldShape().GetBounds(); }
-
- private:
-  ConvexShape BuildShape() const;
-  // The last shape built and what it was built from.
-  mutable ConvexShape shape_;
-  mutable uint64_t shapePose_ = 0;
-  mutable Vector3 shapeCenter_{};
-  mutable float shapeRadius_{};
+  ShapeInputs CurrentShapeInputs() const override { return {center.x, center.y, center.z, radius, 0.0f, 0.0f}; }
+  ConvexShape BuildShape() const override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FullScreenAd.h"
 #include "engine/platform/RewardedVideoAd.h"
@@ -11,7 +12,7 @@ namespace engine {
 AdsService::AdsService() {
   World& world = World::Current();
   failAll_ = world.Setting("ads-fail");
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 45, [this] { RunDue(); });
+  hook_ = world.AddFrameHook(FrameHook::Ads, [this] { RunDue(); });
 }
 
 AdsService::~AdsService() {
@@ -59,11 +60,7 @@ void AdsService::RunDue() {
   std::vector<std::function<void()>> callbacks;
   callbacks.swap(initCallbacks_);
   for (auto& callback : callbacks) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Ads initialisation callback threw: ") + e.what());
-    }
+    GuardedCall("Ads initialisation callback threw", callback);
   }
 
   std::vector<Pending> due;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/HeadlessJavaClasses.h"
@@ -120,12 +121,12 @@ JavaReply AndroidBridge::CurrentActivity() {
 JavaReply AndroidBridge::Run(const JavaMethod& body, std::shared_ptr<JavaInstance> self,
                              const std::vector<JavaValue>& args) {
   JavaReply reply;
-  try {
-    JavaCall call(*this, std::move(self), args);
-    reply = body(call);
-  } catch (const std::exception& e) {
-    reply = JavaReply::Failure(std::string("java.lang.RuntimeException: ") + e.what());
-  }
+  GuardedCall(
+      [&] {
+        JavaCall call(*this, std::move(self), args);
+        reply = body(call);
+      },
+      [&](const std::string& message) { reply = JavaReply::Failure("java.lang.RuntimeException: " + message); });
   if (!reply) ReportError(reply.error);
   return reply;
 }

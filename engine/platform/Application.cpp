@@ -57,7 +57,7 @@ ApplicationService::ApplicationService() {
   if (auto v = setting("advertising-id"); !v.empty()) advertisingId = v;
   advertisingTracking = setting("advertising-tracking") == "true";
   advertisingRefused = setting("advertising-refused") == "true";
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 50, [this] {
+  hook_ = world.AddFrameHook(FrameHook::ApplicationEvents, [this] {
     if (pending_.empty()) return;
     const int64_t frame = World::Current().GetClock().frameCount;
     std::vector<PendingRequest> due;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/serial/StringUtil.h"
 
@@ -16,7 +17,7 @@ DevConsoleService& Service() { return World::Current().Service<DevConsoleService
 DevConsoleService::DevConsoleService() {
   // Log listeners run on the logging thread, so they only raise a flag for the frame.
   listener_ = Log::AddListener([this](LogType type, const std::string&) { OnLog(type); });
-  hook_ = World::Current().AddFrameHook(FramePhase::EarlyUpdate, 70, [this] {
+  hook_ = World::Current().AddFrameHook(FrameHook::DevConsole, [this] {
     if (openRequested_.exchange(false) && loaded_ && autoOpen_) SetWindowVisible(true);
   });
 }
@@ -50,7 +51,7 @@ void DevConsoleService::SetAutoOpen(bool enabled, bool onException, bool onError
 
 void DevConsoleService::OnLog(LogType type) {
   if (!autoOpen_) return;
-  if ((type == LogType::Exception && openOnException_) || (type == LogType::Error && openOnError_)) {
+  if ((type == LogType::Exception && openOnException_) || ((type == LogType::Error || type == LogType::Assert) && openOnError_)) {
     openRequested_ = true;
   }
 }
@@ -85,15 +86,7 @@ bool DevConsoleService::Invoke(const std::string& name, const std::vector<std::s
   }
   // A copy, so a command may unregister itself.
   auto action = command->action;
-  try {
-    action(args);
-    return true;
-  } catch (const std::exception& e) {
-    Log::Exception("Console command \"" + name + "\" failed: " + e.what());
-  } catch (...) {
-    Log::Exception("Console command \"" + name + "\" failed");
-  }
-  return false;
+  return GuardedCall("Console command \"" + name + "\" failed", [&] { action(args); });
 }
 
 void DevConsole::Load() { Service().Load(); }

@@ -2,13 +2,14 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
 
 NativeMessagesService::NativeMessagesService() {
-  hook_ = World::Current().AddFrameHook(FramePhase::EarlyUpdate, 30, [this] { Deliver(); });
+  hook_ = World::Current().AddFrameHook(FrameHook::NativeMessages, [this] { Deliver(); });
 }
 
 NativeMessagesService::~NativeMessagesService() {
@@ -39,13 +40,7 @@ void NativeMessagesService::Deliver() {
     due.swap(pending_);
   }
   for (auto& action : due) {
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Native callback threw: ") + e.what());
-    } catch (...) {
-      Log::Exception("Native callback threw an unknown exception");
-    }
+    GuardedCall("Native callback threw", action);
   }
 }
 

@@ -16,7 +16,7 @@ RemoteSettingsService::RemoteSettingsService() {
     if (parsed && parsed.value.is_object()) pending_ = std::move(parsed.value);
     else Log::Error("The remote-settings setting is not a JSON object; no remote values this run");
   }
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 60, [this] { FetchFromHost(); });
+  hook_ = world.AddFrameHook(FrameHook::RemoteSettings, [this] { FetchFromHost(); });
 }
 
 RemoteSettingsService::~RemoteSettingsService() {

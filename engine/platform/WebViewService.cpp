@@ -10,7 +10,7 @@ namespace engine {
 WebViewService::WebViewService() {
   World& world = World::Current();
   autoFinish_ = world.Setting("webview-autofinish") == "true";
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 40, [this] { RunDue(); });
+  hook_ = world.AddFrameHook(FrameHook::WebView, [this] { RunDue(); });
 }
 
 WebViewService::~WebViewService() {

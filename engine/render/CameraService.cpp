@@ -8,7 +8,7 @@
 namespace engine {
 
 CameraService::CameraService() : world_(&World::Current()) {
-  hook_ = world_->AddFrameHook(FramePhase::Render, 0, [this] { RenderAll(); });
+  hook_ = world_->AddFrameHook(FrameHook::Cameras, [this] { RenderAll(); });
 }
 
 CameraService::~CameraService() { world_->RemoveFrameHook(hook_); }

@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -9,7 +10,7 @@ RenderService::RenderService() {
   World* world = World::TryCurrent();
   if (!world) return;
   paintingPluginPresent = world->Setting("paintingPlugin") != "missing";
-  world->AddFrameHook(FramePhase::Render, ScreenCapture::kRenderHookOrder, [this] { ServeCaptures(); });
+  world->AddFrameHook(FrameHook::ScreenCapture, [this] { ServeCaptures(); });
 }
 
 void RenderService::ServeCaptures() {
@@ -17,11 +18,8 @@ void RenderService::ServeCaptures() {
   auto requests = std::move(captureRequests);
   captureRequests.clear();
   for (auto& request : requests) {
-    try {
-      request.done(ScreenCapture::CaptureScreenshotAsTexture(request.format));
-    } catch (const std::exception& e) {
-      Log::Exception(std::string("Screen capture handler threw: ") + e.what());
-    }
+    GuardedCall("Screen capture handler threw",
+                [&] { request.done(ScreenCapture::CaptureScreenshotAsTexture(request.format)); });
   }
 }
 

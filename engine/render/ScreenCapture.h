@@ -11,9 +11,6 @@ namespace engine {
 // cameras clear the screen to.
 class ScreenCapture {
  public:
-  // Render-phase hooks of cameras run below this order; captures are served at it.
-  static constexpr int kRenderHookOrder = 1000;
-
   // A new screen-sized texture of what the screen shows now.
   static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture(TextureFormat format = TextureFormat::RGBA32);
   // Hands `done` the screen once the cameras have rendered: in this frame when asked before

@@ -1,5 +1,7 @@
 #include "engine/scene/Instantiate.h"
 
+#include <unordered_set>
+
 #include "engine/assets/ResourceRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -16,8 +18,12 @@ struct ClonePair {
   Component* copy;
 };
 
-SceneObject* CloneTree(SceneObject* original, Transform* parent, CloneContext& context, std::vector<ClonePair>& pairs) {
+// `made` holds the copies made so far: a clone parented inside its own original must not be
+// cloned again when the walk reaches its parent.
+SceneObject* CloneTree(SceneObject* original, Transform* parent, CloneContext& context, std::vector<ClonePair>& pairs,
+                       std::unordered_set<const SceneObject*>& made) {
   SceneObject* copy = SceneObject::Create(original->Name(), parent);
+  made.insert(copy);
   copy->SetLayer(original->Layer());
   copy->SetTag(original->Tag());
   context.Map(original, copy);
@@ -38,7 +44,9 @@ SceneObject* CloneTree(SceneObject* original, Transform* parent, CloneContext& c
     pairs.push_back({c, target});
   }
   for (size_t i = 0; i < original->GetTransform()->ChildCount(); ++i) {
-    CloneTree(original->GetTransform()->GetChild(i)->GetSceneObject(), copy->GetTransform(), context, pairs);
+    SceneObject* child = original->GetTransform()->GetChild(i)->GetSceneObject();
+    if (made.contains(child)) continue;
+    CloneTree(child, copy->GetTransform(), context, pairs, made);
   }
   if (!original->ActiveSelf()) copy->SetActive(false);
   return copy;
@@ -58,7 +66,8 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instanti
   // A template's prototype lives in a hidden scene; its clones go to the active one.
   CloneContext context;
   std::vector<ClonePair> pairs;
-  SceneObject* copy = CloneTree(original, parent, context, pairs);
+  std::unordered_set<const SceneObject*> made;
+  SceneObject* copy = CloneTree(original, parent, context, pairs, made);
   for (const ClonePair& pair : pairs) {
     for (const FieldInfo* field : pair.original->GetTypeInfo().AllFields()) field->copy(pair.original, pair.copy, context);
     if (!pair.original->Enabled()) pair.copy->SetEnabled(false);

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -65,7 +67,7 @@ const std::vector<std::string>& SceneManager::BuildList() {
     Log::Warning("No build list at " + path.string());
     return buildList_;
   }
-  Json json = Json::parse(text.value, nullptr, false);
+  Json json = ParseJsonOrDiscarded(text.value);
   if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) {
     Log::Error(path.string() + ": expected {\"scenes\": [names]}");
     return buildList_;
@@ -214,11 +216,7 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   bool built = false;
   for (auto& [n, builder] : builders_) {
     if (n == name) {
-      try {
-        builder(Scene{handle});
-      } catch (const std::exception& e) {
-        Log::Exception("Building scene '" + name + "' threw: " + e.what());
-      }
+      GuardedCall("Building scene '" + name + "' threw", [&] { builder(Scene{handle}); });
       built = true;
       break;
     }

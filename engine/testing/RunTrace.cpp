@@ -29,7 +29,7 @@ RunTrace::RunTrace(World& world, const std::filesystem::path& file)
   });
   sceneToken_ = world_.Scenes().SceneLoaded.Add([this](Scene scene, LoadSceneMode) { Write("scene", Field("name", scene.Name())); });
   eventToken_ = world_.Service<EventNotices>().Raised.Add([this](std::string name) { Write("event", Field("name", name)); });
-  frameHook_ = world_.AddFrameHook(FramePhase::PostFrame, 1000000, [this] { FlushQueued(); });
+  frameHook_ = world_.AddFrameHook(FrameHook::TraceFlush, [this] { FlushQueued(); });
 }
 
 RunTrace::~RunTrace() {

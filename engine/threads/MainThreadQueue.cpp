@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -56,13 +57,7 @@ std::size_t MainThreadQueue::PendingCount() const {
 }
 
 void MainThreadQueue::RunLogged(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Unhandled exception in a main-thread action: ") + e.what());
-  } catch (...) {
-    Log::Exception("Unhandled exception in a main-thread action: unknown exception");
-  }
+  GuardedCall("Unhandled exception in a main-thread action", action);
 }
 
 }  // namespace engine

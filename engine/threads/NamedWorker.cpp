@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -48,13 +49,7 @@ void NamedWorker::Loop() {
     auto task = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    try {
-      task();
-    } catch (const std::exception& e) {
-      Log::Exception("Unhandled exception on worker \"" + name_ + "\": " + e.what());
-    } catch (...) {
-      Log::Exception("Unhandled exception on worker \"" + name_ + "\": unknown exception");
-    }
+    GuardedCall("Unhandled exception on worker \"" + name_ + "\"", task);
     task = nullptr;
     lock.lock();
   }

@@ -4,19 +4,14 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 void RunLogged(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Unhandled exception in a thread pool work item: ") + e.what());
-  } catch (...) {
-    Log::Exception("Unhandled exception in a thread pool work item: unknown exception");
-  }
+  GuardedCall("Unhandled exception in a thread pool work item", work);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace engine {
 
 MainThreadService::MainThreadService() {
   World& world = World::Current();
-  hook_ = world.AddFrameHook(FramePhase::EarlyUpdate, 20, [this] {
+  hook_ = world.AddFrameHook(FrameHook::MainThreadQueue, [this] {
     queue_.RunDue(World::Current().GetClock().unscaledTime);
   });
 }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ uint32_t NextSerial() {
 }  // namespace
 
 TweenService::TweenService() : world_(&World::Current()) {
-  hook_ = world_->AddFrameHook(FramePhase::Tweens, 0, [this] {
+  hook_ = world_->AddFrameHook(FrameHook::Tweens, [this] {
     const Clock& clock = world_->GetClock();
     Update(clock.deltaTime, clock.unscaledDeltaTime);
   });
@@ -112,15 +113,10 @@ void TweenService::Free(TweenState& state) {
 template <class F>
 void TweenService::Guarded(TweenState& state, F&& body) {
   // A getter or setter that throws would throw every frame: log it once and drop the tween.
-  try {
-    body();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Tween update threw, killing the tween: ") + e.what());
+  GuardedCall(std::forward<F>(body), [&](const std::string& message) {
+    LogGuardedFailure("Tween update threw, killing the tween", message);
     KillSilently(state);
-  } catch (...) {
-    Log::Exception("Tween update threw an unknown exception, killing the tween");
-    KillSilently(state);
-  }
+  });
 }
 
 // ---- Frame ----------------------------------------------------------------------------------

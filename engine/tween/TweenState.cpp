@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/World.h"
@@ -71,13 +72,7 @@ void TweenState::Fire(std::function<void()>& callback, bool callbacks) {
   // Run a moved-out copy: the callback may replace itself while it runs.
   std::function<void()> run = std::move(callback);
   callback = nullptr;
-  try {
-    run();
-  } catch (const std::exception& e) {
-    Log::Exception(std::string("Tween callback threw: ") + e.what());
-  } catch (...) {
-    Log::Exception("Tween callback threw an unknown exception");
-  }
+  GuardedCall("Tween callback threw", run);
   if (!callback) callback = std::move(run);
 }
 

@@ -35,9 +35,9 @@ void AddOnce(std::vector<ObjectHandle>& list, ObjectHandle handle) {
 UIService::UIService() {
   World& world = World::Current();
   // Before the event system routes pointers (order 100), and before the cameras render.
-  earlyHook_ = world.AddFrameHook(FramePhase::EarlyUpdate, kCanvasUpdateOrder, [this] { UpdateCanvases(); });
-  routeHook_ = world.AddFrameHook(FramePhase::EarlyUpdate, kRoutingOrder, [this] { RoutePointers(); });
-  renderHook_ = world.AddFrameHook(FramePhase::Render, -100, [this] { UpdateCanvases(); });
+  earlyHook_ = world.AddFrameHook(FrameHook::CanvasLayout, [this] { UpdateCanvases(); });
+  routeHook_ = world.AddFrameHook(FrameHook::EventRouting, [this] { RoutePointers(); });
+  renderHook_ = world.AddFrameHook(FrameHook::CanvasRefresh, [this] { UpdateCanvases(); });
 }
 
 UIService::~UIService() {

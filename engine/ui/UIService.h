@@ -16,10 +16,6 @@ class RectTransform;
 // fit itself to the screen; in between, the current event system routes the frame's pointers.
 class UIService : public WorldService {
  public:
-  static constexpr int kCanvasUpdateOrder = 90;
-  // After the input service samples the device (order 0).
-  static constexpr int kRoutingOrder = 100;
-
   UIService();
   ~UIService() override;
 

@@ -11,7 +11,7 @@ namespace engine {
 VideoService::VideoService() {
   World* world = World::TryCurrent();
   if (!world) return;
-  world->AddFrameHook(FramePhase::Animation, kHookOrder, [this] { Advance(); });
+  world->AddFrameHook(FrameHook::Video, [this] { Advance(); });
   const std::string setting = world->Setting("videoFail");
   if (setting == "all") {
     allFail_ = true;

@@ -15,8 +15,6 @@ class VideoPlayer;
 // switch for clips that fail to prepare.
 class VideoService : public WorldService {
  public:
-  static constexpr int kHookOrder = 300;
-
   // Reads the host setting "videoFail": "all", or clip names separated by commas.
   VideoService();
 

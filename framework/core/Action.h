@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "framework/core/Callback.h"
 
@@ -41,13 +42,7 @@ class Action {
   void Invoke(const Args&... args) const {
     const std::vector<CallbackType> snapshot = callbacks_;
     for (const auto& callback : snapshot) {
-      try {
-        callback(args...);
-      } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("A callback threw: ") + e.what());
-      } catch (...) {
-        engine::Log::Exception("A callback threw an unknown exception");
-      }
+      engine::GuardedCall("A callback threw", [&] { callback(args...); });
     }
   }
   void operator()(const Args&... args) const { Invoke(args...); }

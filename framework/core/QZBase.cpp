@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "framework/core/QZBaseActionCleaner.h"
 #include "framework/core/QZBaseAppGroupManager.h"
 #include "framework/core/QZBaseConsoleCommands.h"
@@ -33,32 +34,20 @@ constexpr bool kDiagnosticsEnabled = false;
 }  // namespace
 
 QZBase* QZBase::Instance() {
-  engine::World& world = engine::World::Current();
-  Instances& instances = world.Service<Instances>();
-  if (QZBase* live = instances.instance.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create(baseName);
-  instances.creating = true;
-  QZBase* root = object->AddComponent<QZBase>();
-  instances.creating = false;
   // Stored before initialising: the services made during initialisation ask for the root.
-  instances.instance = root;
-  root->Initialize();
-  world.DontDestroyOnLoad(object);
-  return root;
+  return engine::PersistentSingleton<QZBase>::Instance(baseName, [](QZBase& root) { root.Initialize(); });
 }
 
 QZBase* QZBase::ExistingInstance() {
-  engine::World* world = engine::World::TryCurrent();
-  Instances* instances = world ? world->FindService<Instances>() : nullptr;
-  return instances ? instances->instance.Get() : nullptr;
+  return engine::PersistentSingleton<QZBase>::Existing();
 }
 
 void QZBase::LogMessage(const std::string& message) const { QZLogger::Log(LogTag, message); }
 
 void QZBase::Awake() {
   // Inside a scene build Awake comes only at the build's end, after Instance stored this root.
-  const Instances& instances = engine::World::Current().Service<Instances>();
-  if (instances.creating || instances.instance.Get() == this) return;
+  using Singleton = engine::PersistentSingleton<QZBase>;
+  if (Singleton::Creating() || Singleton::Existing() == this) return;
   // Only Instance makes the root; any other QZBase (a second root, or one placed in a scene) goes.
   engine::Log::Warning("QZBase is made only through QZBase::Instance; the one added to \"" +
                        GetSceneObject()->Name() + "\" removes itself.");
@@ -67,10 +56,7 @@ void QZBase::Awake() {
 
 void QZBase::OnDestroy() {
   if (moduleProxyManager) moduleProxyManager->Dispose();
-  QZBaseEventAggregator::GetEvent<OnDataReFetchRequestedEvent>().Unsubscribe({this, &QZBase::HandleOnDataReFetchRequested});
-  engine::World* world = engine::World::TryCurrent();
-  Instances* instances = world ? world->FindService<Instances>() : nullptr;
-  if (instances && instances->instance.Get() == this) instances->instance = nullptr;
+  engine::PersistentSingleton<QZBase>::Forget(this);
 }
 
 // The order matters: the configuration comes before every service that reads it through Instance
@@ -149,8 +135,10 @@ void QZBase::HandleOnAllModulesInitialized() {
     moduleProxyManager->OnModuleOnScreen.Add({this, &QZBase::HandleOnModuleOnScreen});
   }
   TryFetchData();
-  // A zero-argument bus event holds a subscriber once, so a later launch adds nothing.
-  QZBaseEventAggregator::GetEvent<OnDataReFetchRequestedEvent>().Subscribe({this, &QZBase::HandleOnDataReFetchRequested});
+  // A zero-argument bus event holds a subscriber once, so a later launch adds nothing; the
+  // subscription ends with the root.
+  BindToLifetime(
+      QZBaseEventAggregator::GetEvent<OnDataReFetchRequestedEvent>().Connect({this, &QZBase::HandleOnDataReFetchRequested}));
   RaiseOnUtilitiesAndModulesLaunched();
 }
 

@@ -57,8 +57,6 @@ class QZBase : public engine::Component {
 
  private:
   struct Instances : engine::WorldService {
-    engine::Ref<QZBase> instance;
-    bool creating = false;
     // Some root of this run has heard test mode's state: test mode has reported and will not again.
     bool testModeHeard = false;
   };

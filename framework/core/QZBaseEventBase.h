@@ -5,7 +5,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
+#include "engine/core/ScopedConnection.h"
 #include "framework/core/Callback.h"
 
 namespace QZ::Base::EventAggregator {
@@ -43,6 +45,15 @@ class QZBaseEventBase {
     _subscriptions.push_back(std::make_shared<Entry>(Entry{std::move(subscriber), false}));
   }
 
+  // As Subscribe, under the same ordering rules; the returned connection unsubscribes when destroyed.
+  // A component keeps it with BindToLifetime, so the subscription ends with the component.
+  [[nodiscard]] engine::ScopedConnection Connect(EventAction subscriber) {
+    if (!subscriber) return {};
+    Subscribe(subscriber);
+    if (!_alive) _alive = std::make_shared<char>();
+    return engine::ScopedConnection(_alive, [this, subscriber = std::move(subscriber)] { Unsubscribe(subscriber); });
+  }
+
   // Takes off the first equal subscriber; nothing happens when none is held.
   void Unsubscribe(const EventAction& subscriber) {
     for (auto it = _subscriptions.begin(); it != _subscriptions.end(); ++it) {
@@ -61,13 +72,7 @@ class QZBaseEventBase {
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
       const Entry& entry = **it;
       if (entry.removed) continue;
-      try {
-        entry.action(args...);
-      } catch (const std::exception& e) {
-        engine::Log::Exception(std::string("A bus event subscriber threw: ") + e.what());
-      } catch (...) {
-        engine::Log::Exception("A bus event subscriber threw an unknown exception");
-      }
+      engine::GuardedCall("A bus event subscriber threw", [&] { entry.action(args...); });
     }
   }
 
@@ -83,6 +88,7 @@ class QZBaseEventBase {
   };
   std::vector<std::shared_ptr<Entry>> _subscriptions;
   std::string _name;
+  std::shared_ptr<char> _alive;  // made on the first Connect; connections check it before unsubscribing
 };
 
 }  // namespace QZ::Base::EventAggregator

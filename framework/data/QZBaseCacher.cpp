@@ -9,6 +9,7 @@
 #include "engine/net/LegacyDownload.h"
 #include "engine/net/NetworkService.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "engine/storage/Files.h"
 #include "framework/data/QZBaseCacherLogHelper.h"
 #include "framework/data/QZBaseTask.h"
@@ -51,14 +52,7 @@ QZ::Base::TaskRoutine ReadFile(std::string url, QZBaseCacher::ReadCallback onRea
 }  // namespace
 
 QZBaseCacher* QZBaseCacher::Instance() {
-  engine::World& world = engine::World::Current();
-  auto& instances = world.Service<Instances>();
-  if (QZBaseCacher* live = instances.cacher.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create(cacherName);
-  world.DontDestroyOnLoad(object);
-  instances.cacher = object->AddComponent<QZBaseCacher>();
-  instances.cacher->Initialize();
-  return instances.cacher.Get();
+  return engine::PersistentSingleton<QZBaseCacher>::Instance(cacherName, [](QZBaseCacher& cacher) { cacher.Initialize(); });
 }
 
 void QZBaseCacher::Initialize() {

@@ -58,7 +58,6 @@ class QZBaseCacher : public engine::Component {
 
  private:
   struct Instances : engine::WorldService {
-    engine::Ref<QZBaseCacher> cacher;
     bool initialized = false;
   };
 

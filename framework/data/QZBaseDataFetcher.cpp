@@ -1,6 +1,7 @@
 #include "framework/data/QZBaseDataFetcher.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "engine/serial/Json.h"
 #include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
@@ -39,13 +40,7 @@ std::string FailureReason(const WWWSupport::QZBaseWWWRequest& request) {
 }  // namespace
 
 QZBaseDataFetcher* QZBaseDataFetcher::Instance() {
-  engine::World& world = engine::World::Current();
-  auto& instances = world.Service<Instances>();
-  if (QZBaseDataFetcher* live = instances.fetcher.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create(dataFetcherName);
-  world.DontDestroyOnLoad(object);
-  instances.fetcher = object->AddComponent<QZBaseDataFetcher>();
-  return instances.fetcher.Get();
+  return engine::PersistentSingleton<QZBaseDataFetcher>::Instance(dataFetcherName);
 }
 
 void QZBaseDataFetcher::Log(const std::string& message) { QZLogger::Log(LogTag, message); }

@@ -52,10 +52,6 @@ class QZBaseDataFetcher : public engine::Component {
   bool IsBehaviour() const override { return false; }
 
  private:
-  struct Instances : engine::WorldService {
-    engine::Ref<QZBaseDataFetcher> fetcher;
-  };
-
   void StartDataRequest();
   void HandleOnDataRequestDone();
   void HandleFailure();

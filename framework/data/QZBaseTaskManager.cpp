@@ -4,8 +4,10 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 
 namespace QZ::Base {
 
@@ -15,13 +17,7 @@ std::shared_ptr<QZBaseTaskManager::QZBaseTaskState> QZBaseTaskManager::CreateTas
 }
 
 QZBaseTaskManager* QZBaseTaskManager::Instance() {
-  engine::World& world = engine::World::Current();
-  auto& instances = world.Service<Instances>();
-  if (QZBaseTaskManager* live = instances.runner.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create("QZBaseTaskManager");
-  world.DontDestroyOnLoad(object);
-  instances.runner = object->AddComponent<QZBaseTaskManager>();
-  return instances.runner.Get();
+  return engine::PersistentSingleton<QZBaseTaskManager>::Instance("QZBaseTaskManager");
 }
 
 void QZBaseTaskManager::QZBaseTaskState::Start() {
@@ -49,14 +45,10 @@ void QZBaseTaskManager::QZBaseTaskState::LogFailure(const char* what) {
 }
 
 bool QZBaseTaskManager::QZBaseTaskState::Step() {
-  try {
-    return coroutine_.MoveNext();
-  } catch (const std::exception& e) {
-    LogFailure(e.what());
-  } catch (...) {
-    LogFailure("unknown exception");
-  }
-  return false;
+  bool more = false;
+  engine::GuardedCall([&] { more = coroutine_.MoveNext(); },
+                      [this](const std::string& message) { LogFailure(message.c_str()); });
+  return more;
 }
 
 engine::Routine QZBaseTaskManager::QZBaseTaskState::CallWrapper(std::shared_ptr<QZBaseTaskState> self,
@@ -80,11 +72,9 @@ engine::Routine QZBaseTaskManager::QZBaseTaskState::CallWrapper(std::shared_ptr<
       } else {
         co_await engine::NextFrame();
       }
-    } catch (const std::exception& e) {
-      LogFailure(e.what());
-      self->running_ = false;
     } catch (...) {
-      LogFailure("unknown exception");
+      // An await cannot sit in the guarded call's callable, so this one catch stays.
+      LogFailure(engine::CurrentExceptionMessage().c_str());
       self->running_ = false;
     }
   }

@@ -61,11 +61,6 @@ class QZBaseTaskManager : public engine::Component {
   static QZBaseTaskManager* Instance();
 
   bool IsBehaviour() const override { return false; }
-
- private:
-  struct Instances : engine::WorldService {
-    engine::Ref<QZBaseTaskManager> runner;
-  };
 };
 
 }  // namespace QZ::Base

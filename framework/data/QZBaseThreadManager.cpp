@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "engine/threads/ThreadServices.h"
 
 namespace QZ::Base {
@@ -20,7 +22,7 @@ std::atomic<std::shared_ptr<QZBaseThreadManager::Queues>> QZBaseThreadManager::l
 QZBaseThreadManager::Shared::Shared() {
   engine::World& world = engine::World::Current();
   queues->gameTime = world.GetClock().time;
-  hook = world.AddFrameHook(engine::FramePhase::EarlyUpdate, 0,
+  hook = world.AddFrameHook(engine::FrameHook::FrameworkClock,
                             [this] { queues->gameTime = engine::World::Current().GetClock().time; });
   live_.store(queues);
 }
@@ -45,24 +47,17 @@ QZBaseThreadManager::Shared* QZBaseThreadManager::SharedState() {
 }
 
 QZBaseThreadManager* QZBaseThreadManager::Current() {
-  Shared* shared = SharedState();
-  if (!shared) return nullptr;
-  if (QZBaseThreadManager* live = shared->current.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create("QZBaseThreadManager");
-  engine::World::Current().DontDestroyOnLoad(object);
-  auto* component = object->AddComponent<QZBaseThreadManager>();
-  if (!shared->current) shared->current = component;
-  return shared->current.Get();
+  if (!SharedState()) return nullptr;
+  return engine::PersistentSingleton<QZBaseThreadManager>::Instance("QZBaseThreadManager");
 }
 
 void QZBaseThreadManager::Awake() {
-  Shared* shared = SharedState();
-  if (shared && !shared->current) shared->current = this;
+  // One placed in a scene serves as well as the one Current makes.
+  if (SharedState()) engine::PersistentSingleton<QZBaseThreadManager>::Claim(this);
 }
 
 void QZBaseThreadManager::OnDisable() {
-  Shared* shared = SharedState();
-  if (shared && shared->current.Get() == this) shared->current = nullptr;
+  engine::PersistentSingleton<QZBaseThreadManager>::Forget(this);
 }
 
 int QZBaseThreadManager::NumThreads() {
@@ -123,7 +118,7 @@ void QZBaseThreadManager::QueueOnMainThread(std::function<void()> action, float 
 
 void QZBaseThreadManager::Update() {
   Shared* shared = SharedState();
-  if (!shared || shared->current.Get() != this) return;
+  if (!shared || engine::PersistentSingleton<QZBaseThreadManager>::Existing() != this) return;
   Queues& queues = *shared->queues;
 
   // The locks are held only to move the work; the actions run outside them and may queue more.
@@ -151,13 +146,7 @@ void QZBaseThreadManager::Update() {
 }
 
 void QZBaseThreadManager::RunLogged(const std::function<void()>& action, const char* where) {
-  try {
-    action();
-  } catch (const std::exception& e) {
-    engine::Log::Exception(std::string("QZBaseThreadManager: an action run ") + where + " failed: " + e.what());
-  } catch (...) {
-    engine::Log::Exception(std::string("QZBaseThreadManager: an action run ") + where + " failed: unknown exception");
-  }
+  engine::GuardedCall(std::string("QZBaseThreadManager: an action run ") + where + " failed", action);
 }
 
 }  // namespace QZ::Base

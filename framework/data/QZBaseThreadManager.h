@@ -67,7 +67,6 @@ class QZBaseThreadManager : public engine::Component {
     Shared();
     ~Shared() override;
 
-    engine::Ref<QZBaseThreadManager> current;
     std::shared_ptr<Queues> queues = std::make_shared<Queues>();
     int hook = 0;
     std::vector<std::function<void()>> currentActions;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 
 namespace QZ::Base {
@@ -71,13 +72,7 @@ void QZBaseThreadPool::WorkerLoop(size_t index) {
     workers_.pop_front();
     changed_.notify_all();
     lock.unlock();
-    try {
-      task();
-    } catch (const std::exception& e) {
-      engine::Log::Exception("Unhandled exception in a task on \"" + name + "\": " + e.what());
-    } catch (...) {
-      engine::Log::Exception("Unhandled exception in a task on \"" + name + "\": unknown exception");
-    }
+    engine::GuardedCall("Unhandled exception in a task on \"" + name + "\"", task);
     task = nullptr;
     lock.lock();
     workers_.push_back(index);

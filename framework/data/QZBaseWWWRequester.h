@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/World.h"
+#include "framework/data/QZRequestRunnerCore.h"
 
 namespace QZ::Base::WWWSupport::Services {
 
@@ -23,6 +24,9 @@ class QZBaseWWWRequester : public engine::Component {
   static constexpr int ConcurentRequestsCount = 6;
   inline static const std::string requesterLogTag = "<color=lime>QZBaseWWWRequester</color>";
 
+  QZBaseWWWRequester();
+  ~QZBaseWWWRequester() override;
+
   // The live runner, created with its object when there is none.
   static QZBaseWWWRequester* Instance();
 
@@ -32,26 +36,17 @@ class QZBaseWWWRequester : public engine::Component {
   void TryStartNextPendingRequest();
   void HandleOnRequestDone(QZBaseWWWRequestInternal& request);
 
-  size_t RunningCount() const { return requestRunningDict.size(); }
-  size_t PendingCount() const { return requestPendingList.size(); }
+  size_t RunningCount() const;
+  size_t PendingCount() const;
 
   bool IsBehaviour() const override { return false; }
   void OnDestroy() override;
 
  private:
-  struct Running {
-    std::shared_ptr<QZBaseWWWRequestInternal> request;
-    engine::RoutineHandle routine;
-  };
-  struct Instances : engine::WorldService {
-    engine::Ref<QZBaseWWWRequester> runner;
-  };
-
-  std::vector<Running>::iterator FindRunning(const QZBaseWWWRequestInternal& request);
   static void Log(const std::string& message);
 
-  std::deque<std::shared_ptr<QZBaseWWWRequestInternal>> requestPendingList;
-  std::vector<Running> requestRunningDict;
+  // The request type is complete only in the source, so the core's work is instantiated there.
+  QZ::Base::QZRequestRunnerCore<QZBaseWWWRequestInternal> core_;
 };
 
 }  // namespace QZ::Base::WWWSupport::Services

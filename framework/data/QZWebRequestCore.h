@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/loop/World.h"
+#include "framework/data/QZRequestRunnerCore.h"
 #include "framework/data/QZWebRequestInternal.h"
 
 namespace QZ::WebRequest::Core {
@@ -22,6 +23,8 @@ class QZWebRequestCore : public engine::Component {
   static constexpr int ConcurrentRequestsCount = 6;
   inline static const std::string requestLogTag = "<color=teal>QZWebRequestCore</color>";
 
+  QZWebRequestCore();
+
   // The live runner, created with its object when there is none.
   static QZWebRequestCore* Instance();
 
@@ -31,27 +34,16 @@ class QZWebRequestCore : public engine::Component {
   void TryStartNextPendingRequest();
   void HandleOnRequestDone(QZWebRequestInternal& request);
 
-  size_t RunningCount() const { return _requestRunningDict.size(); }
-  size_t PendingCount() const { return _requestQueueList.size(); }
-  bool IsRunning(const QZWebRequestInternal& request) const;
-  bool IsPending(const QZWebRequestInternal& request) const;
+  size_t RunningCount() const { return core_.RunningCount(); }
+  size_t PendingCount() const { return core_.PendingCount(); }
+  bool IsRunning(const QZWebRequestInternal& request) const { return core_.IsRunning(request); }
+  bool IsPending(const QZWebRequestInternal& request) const { return core_.IsPending(request); }
 
   bool IsBehaviour() const override { return false; }
   void OnDestroy() override;
 
  private:
-  struct Running {
-    std::shared_ptr<QZWebRequestInternal> request;
-    engine::RoutineHandle routine;
-  };
-  struct Instances : engine::WorldService {
-    engine::Ref<QZWebRequestCore> runner;
-  };
-
-  std::vector<Running>::iterator FindRunning(const QZWebRequestInternal& request);
-
-  std::deque<std::shared_ptr<QZWebRequestInternal>> _requestQueueList;
-  std::vector<Running> _requestRunningDict;
+  Base::QZRequestRunnerCore<QZWebRequestInternal> core_;
 };
 
 }  // namespace QZ::WebRequest::Core

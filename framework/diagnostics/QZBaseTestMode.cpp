@@ -11,6 +11,7 @@
 #include "engine/net/NetworkService.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "engine/serial/DateTime.h"
 #include "framework/diagnostics/QZLogger.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
@@ -21,26 +22,16 @@ using Services::QZBaseTestModeControls;
 using Services::QZBaseTestModeDataManager;
 
 QZBaseTestMode& QZBaseTestMode::Instance() {
-  engine::World& world = engine::World::Current();
-  Instances& instances = world.Service<Instances>();
-  if (QZBaseTestMode* live = instances.instance.Get()) return *live;
-  engine::SceneObject* object = engine::SceneObject::Create(baseName);
-  QZBaseTestMode* testMode = object->AddComponent<QZBaseTestMode>();
-  instances.instance = testMode;
-  world.DontDestroyOnLoad(object);
-  return *testMode;
+  engine::World::Current();  // fails loudly without a run, as a reference cannot be null
+  return *engine::PersistentSingleton<QZBaseTestMode>::Instance(baseName);
 }
 
 QZBaseTestMode* QZBaseTestMode::ExistingInstance() {
-  engine::World* world = engine::World::TryCurrent();
-  Instances* instances = world ? world->FindService<Instances>() : nullptr;
-  return instances ? instances->instance.Get() : nullptr;
+  return engine::PersistentSingleton<QZBaseTestMode>::Existing();
 }
 
 void QZBaseTestMode::OnDestroy() {
-  engine::World* world = engine::World::TryCurrent();
-  Instances* instances = world ? world->FindService<Instances>() : nullptr;
-  if (instances && instances->instance.Get() == this) instances->instance = nullptr;
+  engine::PersistentSingleton<QZBaseTestMode>::Forget(this);
 }
 
 void QZBaseTestMode::LogMessage(const std::string& message) { QZLogger::Log(LogTag, message); }

@@ -73,10 +73,6 @@ class QZBaseTestMode : public engine::Component, public IQZBaseInitializable {
   void OnDestroy() override;
 
  private:
-  struct Instances : engine::WorldService {
-    engine::Ref<QZBaseTestMode> instance;
-  };
-
   void LoadControls();
   void ShowControls();
   bool StoredFlag() const;

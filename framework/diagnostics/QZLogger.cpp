@@ -2,22 +2,9 @@
 
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/loop/World.h"
-
-namespace {
-
-std::string WhatOf(const std::exception_ptr& exception) {
-  try {
-    std::rethrow_exception(exception);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
-}
-
-}  // namespace
 
 bool QZLogger::Writes() {
   // The world's settings are fixed at its creation, so reading them from another thread is safe.
@@ -51,7 +38,7 @@ void QZLogger::LogException(const std::exception& exception, Context) {
 void QZLogger::LogException(std::exception_ptr exception) { LogException(std::move(exception), nullptr); }
 void QZLogger::LogException(std::exception_ptr exception, Context) {
   if (!exception || !Writes()) return;
-  Write(QZLogType::Exception, nullptr, QZLogText(WhatOf(exception)));
+  Write(QZLogType::Exception, nullptr, QZLogText(engine::ExceptionMessage(exception)));
 }
 
 void QZLogger::LogWarning(const QZLogText& tag, const QZLogText& message) { Write(QZLogType::Warning, &tag, message); }

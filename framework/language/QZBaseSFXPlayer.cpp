@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "framework/core/QZBase.h"
 #include "framework/core/QZGameSettingsProxyManager.h"
 #include "framework/language/QZBaseLanguageManager.h"
@@ -14,20 +15,14 @@ using GameSettings::QZGameSettingsProxyManager;
 using GameSettings::QZGameSettingsProxySetting;
 
 QZBaseSFXPlayer* QZBaseSFXPlayer::Instance() {
-  engine::World& world = engine::World::Current();
-  auto& instances = world.Service<Instances>();
-  if (QZBaseSFXPlayer* live = instances.player.Get()) return live;
-  engine::SceneObject* object = engine::SceneObject::Create(CLASS_NAME);
-  object->AddComponent<engine::AudioSource>()->playOnAwake = false;
-  instances.player = object->AddComponent<QZBaseSFXPlayer>();
-  instances.player->Initialize();
-  return instances.player.Get();
+  return engine::PersistentSingleton<QZBaseSFXPlayer>::Instance(
+      CLASS_NAME, [](engine::SceneObject& object) { object.AddComponent<engine::AudioSource>()->playOnAwake = false; },
+      [](QZBaseSFXPlayer& player) { player.Initialize(); });
 }
 
 void QZBaseSFXPlayer::Initialize() {
   engine::SceneObject* object = GetSceneObject();
   object->SetActive(false);
-  engine::World::Current().DontDestroyOnLoad(object);
   _audioSource = object->GetComponent<engine::AudioSource>();
   _audioSource->playOnAwake = false;
   // The switch lives with the root's game-settings relay.

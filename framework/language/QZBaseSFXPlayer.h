@@ -49,10 +49,6 @@ class QZBaseSFXPlayer : public engine::Component {
   void OnDestroy() override;
 
  private:
-  struct Instances : engine::WorldService {
-    engine::Ref<QZBaseSFXPlayer> player;
-  };
-
   void Initialize();
   void HandleSettingChanged(GameSettings::QZGameSettingsProxySetting setting, bool state);
   void StopCurrent();

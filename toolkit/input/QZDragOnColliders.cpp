@@ -29,7 +29,7 @@ void QZDragOnColliders::Init() {
     engine::Log::Warning("You are not using physics: the rigidbody was set as not kinematic.");
     if (auto* body = GetComponent<engine::Rigidbody>()) body->isKinematic = false;
   }
-  collidersController_->OnPointedObjectChanged.Add(this, &QZDragOnColliders::HandlePointedObjectChanged);
+  BindToLifetime(collidersController_->OnPointedObjectChanged.Connect(this, &QZDragOnColliders::HandlePointedObjectChanged));
 }
 
 void QZDragOnColliders::SetupDragOnColliders(float dragSpeed, bool usePhysics, bool interpolateBetweenObjects,
@@ -51,9 +51,6 @@ void QZDragOnColliders::SetupDragOnColliders(float dragSpeed, bool usePhysics, b
 }
 
 void QZDragOnColliders::OnDestroy() {
-  if (QZColliderSurfaceController* controller = collidersController_.Get()) {
-    controller->OnPointedObjectChanged.Remove(this, &QZDragOnColliders::HandlePointedObjectChanged);
-  }
   QZDrag::OnDestroy();
   if (dragObjectLerper) dragObjectLerper->Destroy();
 }

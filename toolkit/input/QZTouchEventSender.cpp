@@ -4,13 +4,14 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
+#include "engine/scene/PersistentSingleton.h"
 #include "toolkit/input/QZInput.h"
 
 namespace QZCommon {
 namespace {
 
+// Made once per run: a sender destroyed later is not made again.
 struct SenderState : engine::WorldService {
-  engine::Ref<QZTouchEventSender> instance;
   bool initialized = false;
 };
 
@@ -19,13 +20,11 @@ SenderState& State() { return engine::World::Current().Service<SenderState>(); }
 }  // namespace
 
 QZTouchEventSender* QZTouchEventSender::Instance() {
+  using Singleton = engine::PersistentSingleton<QZTouchEventSender>;
   SenderState& state = State();
-  if (state.initialized) return state.instance.Get();
-  engine::SceneObject* object = engine::SceneObject::Create(kObjectName);
-  engine::World::Current().DontDestroyOnLoad(object);
-  state.instance = object->AddComponent<QZTouchEventSender>();
+  if (state.initialized) return Singleton::Existing();
   state.initialized = true;
-  return state.instance.Get();
+  return Singleton::Instance(kObjectName);
 }
 
 bool QZTouchEventSender::Initialized() { return State().initialized; }
@@ -59,9 +58,6 @@ void QZTouchEventSender::OnApplicationPause(bool paused) {
   for (const QZTouch& touch : QZInput::CancelHeldTouches()) TriggerEvent(OnTouchUp, touch);
 }
 
-void QZTouchEventSender::OnDestroy() {
-  SenderState& state = State();
-  if (state.instance == this) state.instance = nullptr;
-}
+void QZTouchEventSender::OnDestroy() { engine::PersistentSingleton<QZTouchEventSender>::Forget(this); }
 
 }  // namespace QZCommon

@@ -12,6 +12,7 @@
 #include "engine/render/PaintingPlugin.h"
 #include "engine/render/Renderer.h"
 #include "toolkit/painting/PaintingRaycaster.h"
+#include "toolkit/utilities/HSBColorModel.h"
 
 namespace QZCommon {
 namespace {
@@ -35,52 +36,6 @@ inline int Near(float v) {
 }
 inline uint8_t ClampF(float v) { return v < 0.0f ? 0 : (v > 255.0f ? 255 : static_cast<uint8_t>(Near(v))); }
 inline uint8_t ClampI(int v) { return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); }
-
-// Colour from alpha, hue (degrees), saturation and brightness, channels 0..1. Only the rainbow
-// calls it, always with values in range.
-engine::Color FromAhsb(int alpha, float hue, float saturation, float brightness) {
-  auto byte = [](float v) { return static_cast<int>(std::floor(v * 255.0f)); };
-  const float a = static_cast<float>(alpha) / 255.0f;
-  if (saturation == 0.0f) {
-    const float grey = static_cast<float>(byte(brightness)) / 255.0f;
-    return {grey, grey, grey, a};
-  }
-  float max, min;
-  if (brightness > 0.5f) {
-    max = brightness - brightness * saturation + saturation;
-    min = brightness + brightness * saturation - saturation;
-  } else {
-    max = brightness + brightness * saturation;
-    min = brightness - brightness * saturation;
-  }
-  const int sextant = static_cast<int>(std::floor(hue / 60.0f));
-  const float h =
-      (hue >= 300.0f ? hue - 360.0f : hue) / 60.0f - 2.0f * std::floor(static_cast<float>((sextant + 1) % 6) / 2.0f);
-  const float mid = sextant % 2 == 0 ? min + (max - min) * h : min - (max - min) * h;
-  const int iMax = byte(max), iMid = byte(mid), iMin = byte(min);
-  int r, g, b;
-  switch (sextant) {
-    case 1:
-      r = iMid, g = iMax, b = iMin;
-      break;
-    case 2:
-      r = iMin, g = iMax, b = iMid;
-      break;
-    case 3:
-      r = iMin, g = iMid, b = iMax;
-      break;
-    case 4:
-      r = iMid, g = iMin, b = iMax;
-      break;
-    case 5:
-      r = iMax, g = iMin, b = iMid;
-      break;
-    default:
-      r = iMax, g = iMid, b = iMin;
-      break;
-  }
-  return {r / 255.0f, g / 255.0f, b / 255.0f, a};
-}
 
 // 8-bit RGBA bytes of any readable texture; the raw bytes when it already is RGBA.
 std::vector<uint8_t> RgbaBytes(const engine::Texture2D& texture) {
@@ -369,7 +324,7 @@ void TextureDrawer::OnRelease(int touchId, std::optional<engine::Vector2> /*texe
 void TextureDrawer::NextRainbowColor(uint8_t& r, uint8_t& g, uint8_t& b) {
   rainbowPercentage += engine::Time::deltaTime();
   if (rainbowPercentage > 1.0f) rainbowPercentage = std::fmod(rainbowPercentage, 1.0f);
-  const engine::Color color = FromAhsb(255, rainbowPercentage * 360.0f, 1.0f, 0.5f);
+  const engine::Color color = HSBColorModel::FromAhsb(255, rainbowPercentage * 360.0f, 1.0f, 0.5f);
   r = ClampF(color.r * 256.0f);
   g = ClampF(color.g * 256.0f);
   b = ClampF(color.b * 256.0f);

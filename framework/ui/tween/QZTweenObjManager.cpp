@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/tween/QZTweenMoveMotion.h"
@@ -87,13 +88,7 @@ QZTweenMotion* QZTweenObjManager::AddMotion(QZTweenMotionType type) {
 void QZTweenObjManager::InvokeFinished(const QZTweenMotionParams& param) {
   if (!param.onMotionFinished) return;
   // A failing callback must not leave the queue stuck behind it.
-  try {
-    param.onMotionFinished();
-  } catch (const std::exception& e) {
-    engine::Log::Exception(std::string("A tween's finished callback threw: ") + e.what());
-  } catch (...) {
-    engine::Log::Exception("A tween's finished callback threw an unknown exception");
-  }
+  engine::GuardedCall("A tween's finished callback threw", param.onMotionFinished);
 }
 
 }  // namespace QZ::Base::Tween

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/QZBase.h"
+#include "game/foundation/shell/ResourceManager.h"
 
 namespace farm {
 
@@ -34,8 +35,9 @@ HomeButton* HomeButton::Instance() {
 }
 
 HomeButton* HomeButton::Spawn() {
-  // The template cache's Misc folder; a missing template is reported by the loader.
-  engine::SceneObject* prototype = engine::Resources::Get().LoadTemplate("Misc/" + _backButtonResourceName);
+  // Through the game's template cache; a missing template is reported there.
+  engine::SceneObject* prototype =
+      ResourceManager::GetGameObject(_backButtonResourceName, ResourceManager::ResourceTypes::Misc);
   if (!prototype) return nullptr;
   engine::SceneObject* copy = engine::Instantiate(prototype, BackButtonPosition(), engine::Quaternion::Identity());
   if (!copy) return nullptr;

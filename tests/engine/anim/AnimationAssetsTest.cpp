@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;
@@ -82,7 +83,7 @@ class AnimationAssets : public ::testing::Test {
 };
 
 TEST_F(AnimationAssets, AClipFileGivesItsLengthModeAndEventsInTimeOrder) {
-  LogCapture log;
+  test::LogCapture log;
   auto clip = resources.Load<AnimationClip>("Anim/Pop");
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip->Name(), "Pop");
@@ -102,7 +103,7 @@ TEST_F(AnimationAssets, AClipFileGivesItsLengthModeAndEventsInTimeOrder) {
 }
 
 TEST_F(AnimationAssets, AControllerFileReportsItsBadPartsAndKeepsTheRest) {
-  LogCapture log;
+  test::LogCapture log;
   auto controller = resources.Load<AnimatorController>("Anim/PopController");
   ASSERT_TRUE(controller);
   ASSERT_EQ(controller->parameters.size(), 3u);

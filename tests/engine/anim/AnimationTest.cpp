@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
 using namespace engine;
@@ -167,7 +168,7 @@ TEST_F(LegacyAnimation, SettingTimeJumpsWithoutSendingTheEventsSkipped) {
 }
 
 TEST_F(LegacyAnimation, MissingStatesAndReceiversAreReportedOnce) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(animation->Play("Nope"));
   EXPECT_FALSE(animation->Play("Nope"));
   EXPECT_EQ(log.CountContaining("'Nope' could not be played"), 1);

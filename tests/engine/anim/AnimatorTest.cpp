@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
 using namespace engine;
@@ -252,7 +253,7 @@ TEST_F(AnimatorFixture, AHandlerThatDisablesTheAnimatorEndsItsUpdateSafely) {
 }
 
 TEST_F(AnimatorFixture, MissingStatesParametersAndControllersAreReportedOncePerName) {
-  LogCapture log;
+  test::LogCapture log;
   animator->Play("Nowhere");
   animator->Play("Nowhere");
   animator->SetBool("Nope", true);

@@ -4,6 +4,7 @@
 #include "engine/anim/VectorRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -89,7 +90,7 @@ TEST_F(VectorArt, TheRendererIsDrawnOnlyWithAnAssetSomeAlphaAndEnabled) {
 }
 
 TEST_F(VectorArt, AFrameAnimatorWithoutARendererSaysSoOnce) {
-  LogCapture log;
+  test::LogCapture log;
   auto* lonely = SceneObject::Create("Lonely")->AddComponent<VectorFrameAnimator>();
   lonely->SetFrames(frames);
   lonely->SetFrameIndex(1);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -91,7 +92,7 @@ struct ResourceRefs : ::testing::Test {
 };
 
 TEST_F(ResourceRefs, SceneFieldNamingATemplateInstantiatesIt) {
-  LogCapture log;
+  test::LogCapture log;
   RefHolder* holder = LoadHolder(R"({"type": "RefHolder", "tile": "Misc/Tile", "tiles": ["Misc/Stone", "Misc/Tile"],
       "cues": [{"label": "drop", "prefab": "Misc/Stone"}]})");
   ASSERT_TRUE(holder);
@@ -126,7 +127,7 @@ TEST_F(ResourceRefs, SceneFieldNamingATemplateInstantiatesIt) {
 }
 
 TEST_F(ResourceRefs, ListOfDataAssetsLoadsOncePerPath) {
-  LogCapture log;
+  test::LogCapture log;
   RefHolder* holder = LoadHolder(R"({"type": "RefHolder", "sounds": ["Sounds/water", "Sounds/laugh"],
       "tuning": "Data/Tuning", "cues": [{"label": "a", "sound": "Sounds/water"}, {"label": "b"}]})");
   ASSERT_TRUE(holder);
@@ -181,7 +182,7 @@ TEST_F(ResourceRefs, UnknownPathIsOneErrorWithFileAndJsonPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.reset();
-    LogCapture log;
+    test::LogCapture log;
     RefHolder* holder = LoadHolder(c.component);
     ASSERT_TRUE(holder);
     EXPECT_EQ(log.Count(LogType::Error), 1);
@@ -221,7 +222,7 @@ TEST_F(ResourceRefs, CloningKeepsTheReferences) {
 
 TEST_F(ResourceRefs, ReferencesMadeInCodeResolveOnFirstUse) {
   Start();
-  LogCapture log;
+  test::LogCapture log;
   TemplateRef stone("Misc/Stone");
   ASSERT_TRUE(stone);
   EXPECT_EQ(stone.Prototype(), Resources::Get().LoadTemplate("Misc/Stone"));
@@ -254,7 +255,7 @@ TEST_F(ResourceRefs, TemplateThatContainsItselfIsAnErrorNamingTheChain) {
       {"template": "Loop/A"}]}})");
   assets.Write("scenes/Loops.json", R"({"objects": [{"name": "One", "template": "Self"}, {"template": "Loop/A"}]})");
   Start();
-  LogCapture log;
+  test::LogCapture log;
   ASSERT_TRUE(host->GetWorld().Scenes().LoadScene("Loops"));
   EXPECT_EQ(log.Count(LogType::Error), 2);
   EXPECT_EQ(log.CountContaining("Self.json: /template/children/0/template: template cycle Self -> Self"), 1);
@@ -274,7 +275,7 @@ TEST_F(ResourceRefs, TemplateNamingOneThatContainsItIsNoCycle) {
       {"type": "RefHolder", "tile": "Loop/D"}]}})");
   assets.Write("resources/Loop/D.json", R"({"template": {"name": "D", "children": [{"template": "Loop/C"}]}})");
   Start();
-  LogCapture log;
+  test::LogCapture log;
   SceneObject* c = Resources::Get().LoadTemplate("Loop/C");
   ASSERT_TRUE(c);
   EXPECT_EQ(log.Count(LogType::Error), 0);
@@ -290,7 +291,7 @@ TEST_F(ResourceRefs, FileThatIsNotJsonGivesLineAndColumn) {
   assets.Write("resources/Misc/Broken.json", broken);
   assets.Write("resources/Sounds/broken.json", broken);
   Start();
-  LogCapture log;
+  test::LogCapture log;
   host->GetWorld().Scenes().LoadScene("Broken");
   EXPECT_EQ(log.CountContaining("Broken.json: /: the scene file is not valid JSON: line 2, column 12: "), 1);
   log.Clear();

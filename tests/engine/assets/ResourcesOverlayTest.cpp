@@ -8,9 +8,10 @@
 #include "engine/loop/World.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using engine::HeadlessHost;
-using engine::LogCapture;
+using test::LogCapture;
 using engine::Resources;
 using engine::WorldConfig;
 namespace fs = std::filesystem;
@@ -46,7 +47,7 @@ TEST_F(ResourcesOverlay, ALinkLeadingOutOfTheFolderIsRefused) {
   fs::create_symlink(outside.Path() / "dir", overlay.Path() / "Linked");
   fs::create_symlink(outside.Path() / "secret.txt", assets.Path() / "resources/Config/Shipped.txt");
   HeadlessHost host(Config(overlay.Path()));
-  LogCapture log;
+  test::LogCapture log;
 
   // The shipped file of the same path is served in place of the refused one.
   EXPECT_EQ(Resources::Get().LoadText("Config/Text")->Text(), "shipped");

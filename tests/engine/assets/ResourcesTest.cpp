@@ -13,6 +13,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Sprite.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -56,7 +57,7 @@ TEST_F(ResourcesTest, UntypedLoadTellsTemplatesFromOtherAssetsAndMissingPaths) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(resources().KindOf(c.path), c.kind);
     EXPECT_EQ(resources().Exists(c.path), c.kind != ResourceKind::None);
-    LogCapture log;
+    test::LogCapture log;
     AnyResource loaded = resources().LoadAny(c.path);
     EXPECT_EQ(static_cast<bool>(loaded), c.kind != ResourceKind::None);
     EXPECT_EQ(loaded.IsTemplate(), c.kind == ResourceKind::Template);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -122,7 +123,7 @@ TEST(AudioClip, LoadsFromResources) {
   EXPECT_EQ(water->Name(), "water");
   EXPECT_DOUBLE_EQ(water->LengthSeconds(), 0.75);
   EXPECT_DOUBLE_EQ(laugh->LengthSeconds(), 1.25);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Resources::Get().Load<AudioClip>("Sounds/broken"));
   EXPECT_TRUE(log.Contains("\"length\""));
 }

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -120,7 +121,7 @@ TEST_F(AudioSourceTest, PauseHoldsTheTimeStopRewindsAndPlayRestarts) {
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideAndKeepTheSourceBusy) {
   AudioSource* source = MakeSource(nullptr);
-  LogCapture log;
+  test::LogCapture log;
   source->PlayOneShot(nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 1);
   source->pitch = 2.0f;
@@ -168,7 +169,7 @@ TEST_F(AudioSourceTest, EnablingPlaysOnAwakeDisablingStopsAndDisabledSourcesRefu
   AudioSource* source = MakeSource(Clip(1.0));
   EXPECT_FALSE(source->IsPlaying()) << "the clip came after the source was enabled";
   source->SetEnabled(false);
-  LogCapture log;
+  test::LogCapture log;
   source->Play();
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_EQ(log.Count(LogType::Warning), 1);

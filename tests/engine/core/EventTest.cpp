@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -79,7 +80,7 @@ TEST(Event, AThrowingHandlerIsLoggedAndTheOthersRun) {
   int ran = 0;
   e.Add([] { throw std::runtime_error("bad"); });
   e.Add([&] { ++ran; });
-  LogCapture log;
+  test::LogCapture log;
   e.Raise();
   EXPECT_EQ(ran, 1);
   EXPECT_TRUE(log.Contains("bad"));

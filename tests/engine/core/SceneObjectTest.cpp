@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -41,7 +42,7 @@ TEST(SceneObject, MessagesByNameReachComponentsAndAncestorsWithoutRequiringARece
   auto* rootEar = root->AddComponent<Ear>();
   auto* leafEar1 = leaf->AddComponent<Ear>();
   auto* leafEar2 = leaf->AddComponent<Ear>();
-  LogCapture log;
+  test::LogCapture log;
   leaf->SendMessage("AnimationFinishedCallback");
   leaf->SendMessage("Count", 3);
   leaf->SendMessage("Nobody");
@@ -107,7 +108,7 @@ TEST(Transform, ReparentKeepingOrNotKeepingTheWorldPose) {
   c->SetParent(a, false);
   c->SetLocalPosition({1, 0, 0});
   ExpectNear(c->Position(), {6, 0, 0});
-  LogCapture log;
+  test::LogCapture log;
   a->SetParent(c);  // a cycle is refused
   EXPECT_EQ(a->Parent(), nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 1);
@@ -153,7 +154,7 @@ bool ActiveByWalkingUp(const SceneObject* object) {
 // (refused cycles included), transform swaps, copies and destroys it matches the walk.
 TEST(SceneObject, KeptHierarchyActivityMatchesAWalkUpAfterEveryChange) {
   HeadlessHost host;
-  LogCapture log;  // refused cycles log an error
+  test::LogCapture log;  // refused cycles log an error
   Random random(7);
   std::vector<Ref<SceneObject>> objects;
   for (int i = 0; i < 10; ++i) objects.push_back(SceneObject::Create("o" + std::to_string(i)));
@@ -231,6 +232,28 @@ TEST(SceneObject, ObjectsOfATypeAreFoundAndCountedAcrossLoadedScenes) {
   world.Scenes().LoadScene("Empty");
   EXPECT_EQ(Object::CountObjectsOfType<Ear>(true), 0u);
   EXPECT_EQ(Object::FindObjectOfType<Ear>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A clone parented inside its own original holds one copy of the tree, not copies of itself.
+TEST(SceneObject, ACloneParentedInsideItsOriginalCopiesTheTreeOnce) {
+  HeadlessHost host;
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* child = SceneObject::Create("child", root->GetTransform());
+  SceneObject::Create("leaf", child->GetTransform());
+
+  SceneObject* copy = Instantiate(root, child->GetTransform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetTransform()->Parent(), child->GetTransform());
+  ASSERT_EQ(copy->GetTransform()->ChildCount(), 1u);
+  SceneObject* copiedChild = copy->GetTransform()->GetChild(0)->GetSceneObject();
+  EXPECT_EQ(copiedChild->Name(), "child");
+  ASSERT_EQ(copiedChild->GetTransform()->ChildCount(), 1u);
+  EXPECT_EQ(copiedChild->GetTransform()->GetChild(0)->GetSceneObject()->Name(), "leaf");
+  EXPECT_EQ(child->GetTransform()->ChildCount(), 2u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/imgui/GuiService.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -171,7 +172,7 @@ TEST_F(GuiPasses, ScrollViewsClampToLastPassContentAndClipWhatIsOutside) {
 }
 
 TEST_F(GuiPasses, CallsOutsideAPassAndUnbalancedGroupsAreReported) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(GUI::Button({0, 0, 10, 10}, "x"));
   EXPECT_TRUE(log.Contains("only be called during a GUI pass"));
   overlay->draw = [] { GUILayout::BeginArea({0, 0, 10, 10}); };

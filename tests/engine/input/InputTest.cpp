@@ -9,8 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/math/MathExpect.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -262,7 +263,7 @@ TEST_F(InputFrames, UpdateSeesTheTouchesOfItsOwnFrame) {
   device->Tap({1, 1});
   host.StepFrames(3);
   EXPECT_EQ(g_seenCounts, (std::vector<int>{1, 1, 0}));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
   EXPECT_TRUE(log.Contains("Input.GetTouch: index 0 is out of range"));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -181,7 +182,7 @@ TEST_F(FrameOrder, ExceptionInAComponentIsLoggedAndTheFrameGoesOn) {
   MakeRecorder("b");
   host.StepFrames(1);
   a->onUpdate = [](Recorder*) { throw std::runtime_error("boom"); };
-  LogCapture log;
+  test::LogCapture log;
   g_calls.clear();
   host.StepFrames(1);
   EXPECT_TRUE(log.Contains("Recorder.Update on 'a': boom"));
@@ -194,7 +195,7 @@ TEST_F(FrameOrder, DeadRefArrowIsACaughtErrorNotACrash) {
   Object::DestroyImmediate(gone.Get()->GetSceneObject());
   host.StepFrames(1);
   a->onUpdate = [gone](Recorder*) { gone->tag = "x"; };
-  LogCapture log;
+  test::LogCapture log;
   host.StepFrames(1);
   EXPECT_EQ(log.Count(LogType::Exception), 1);
 }

@@ -4,6 +4,7 @@
 #include "engine/loop/RoutineScheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -111,13 +112,13 @@ TEST_F(RoutineTest, StopsWithItsObjectOnDeactivationAndByHandle) {
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
   r->GetSceneObject()->SetActive(false);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(r->StartRoutine(r->Forever()));
   EXPECT_TRUE(log.Contains("inactive"));
 }
 
 TEST_F(RoutineTest, ExceptionEndsTheRoutineAndIsLogged) {
-  LogCapture log;
+  test::LogCapture log;
   r->StartRoutine(r->Thrower());
   host.StepFrames(2);
   EXPECT_TRUE(log.Contains("routine failed"));
@@ -167,7 +168,7 @@ TEST_F(RoutineTest, DelayedCallsByNameFireOnTimeAndCancel) {
 }
 
 TEST_F(RoutineTest, InvokingAMissingMethodWarns) {
-  LogCapture log;
+  test::LogCapture log;
   r->Invoke("Nope", 0);
   host.StepFrames(1);
   EXPECT_TRUE(log.Contains("Runner.Nope"));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Bounds.h"
-#include "engine/math/MathExpect.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -1,8 +1,8 @@
 #include "engine/math/Matrix4x4.h"
+#include "support/MathExpect.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/math/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

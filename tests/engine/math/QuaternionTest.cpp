@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/Mathf.h"
-#include "engine/math/MathExpect.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/math/MathExpect.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpService.h"
 #include "engine/testing/LoopbackHttpServer.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using Reply = LoopbackHttpServer::Reply;
@@ -317,7 +318,7 @@ TEST_F(WebRequestTest, AnAbortedOrSentRequestCannotBeSentOrChangedAgain) {
   unsent->Abort();
   EXPECT_TRUE(unsent->IsDone());
 
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(unsent->SendWebRequest(http_));
   EXPECT_EQ(log.Count(LogType::Error), 1);
 
@@ -333,7 +334,7 @@ TEST_F(WebRequestTest, AnAbortedOrSentRequestCannotBeSentOrChangedAgain) {
 
 TEST_F(WebRequestTest, AMalformedHeaderIsRefusedAndItsValueNotLogged) {
   auto request = WebRequest::Get(server_.Url("/"));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(request->SetRequestHeader("X-Token", "secret\r\nInjected: 1"));
   EXPECT_FALSE(request->SetRequestHeader("Bad Name", "1"));
   EXPECT_EQ(log.Count(LogType::Error), 2);

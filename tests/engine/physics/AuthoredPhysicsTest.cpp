@@ -7,7 +7,6 @@
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -16,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -33,7 +34,7 @@ SceneObject* BuildOne(const char* text, ReadContext& context) {
 TEST(AuthoredPhysics, FieldsReadByTheirAuthoredNames) {
   RegisterEngineTypes();
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   ReadContext context("test");
   SceneObject* o = BuildOne(R"({"name": "machine", "components": [
       {"type": "BoxCollider", "center": [0, 1, 0], "size": [2, 3, 4], "isTrigger": true},

@@ -16,6 +16,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/MeshBuilders.h"
 
 using namespace engine;
 
@@ -115,9 +116,7 @@ TEST_F(ContactSolving, ABodyFallsAgainOntoTheFloorWhenItsTableGoes) {
 }
 
 TEST_F(ContactSolving, AMeshFloorHoldsABodyToo) {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
-  mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+  auto mesh = test::FloorXZ(10);
   SceneObject* ground = SceneObject::Create("ground");
   ground->AddComponent<MeshCollider>()->sharedMesh = mesh;
   Dropped d = Drop("sphere", {1, 2, 1});

@@ -6,7 +6,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
@@ -14,6 +13,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/MathExpect.h"
+#include "support/MeshBuilders.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -349,9 +350,7 @@ TEST_F(Contacts, DestroyingTheOtherSideInsideACallbackIsSafe) {
 }
 
 TEST_F(Contacts, MeshTriggerMeetsASphere) {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-  mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
+  auto mesh = test::QuadXY(2, 2);
   SceneObject* sheet = SceneObject::Create("sheet");
   auto* collider = sheet->AddComponent<MeshCollider>();
   collider->sharedMesh = mesh;

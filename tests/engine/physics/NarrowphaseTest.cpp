@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/math/MathExpect.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Narrowphase.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

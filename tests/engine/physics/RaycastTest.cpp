@@ -7,7 +7,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/MathExpect.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -16,6 +15,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/MathExpect.h"
+#include "support/MeshBuilders.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -35,15 +36,6 @@ class Raycasts : public ::testing::Test {
     return o->AddComponent<C>();
   }
 };
-
-// A unit quad in the local XY plane, facing -z, with uvs from (0, 0) at the bottom left.
-std::shared_ptr<Mesh> Quad() {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->vertices = {{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};
-  mesh->uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  mesh->SetTriangles({0, 1, 2, 0, 2, 3}, 0);
-  return mesh;
-}
 
 struct PrimitiveCase {
   const char* name;
@@ -128,7 +120,7 @@ TEST_F(Raycasts, RotatedScaledMeshGivesTriangleAndTextureCoordinate) {
   const Vector3 local{0.3f * 4, 0.1f * 2, 0};
   const Vector3 target{local.x * c30 - local.y * s30, local.x * s30 + local.y * c30, 10};
   auto* collider = Place<MeshCollider>("quad", {0, 0, 10}, {0, 0, 30}, {4, 2, 1});
-  collider->sharedMesh = Quad();
+  collider->sharedMesh = test::QuadXY();
 
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Ray({target.x, target.y, 0}, {0, 0, 1}), hit));
@@ -153,7 +145,7 @@ TEST_F(Raycasts, MeshIsHitFromItsFrontSideOnly) {
   for (const MeshCase& c : cases) {
     SCOPED_TRACE(c.name);
     auto* collider = Place<MeshCollider>("quad", {0, 0, 10}, {}, c.scale);
-    collider->sharedMesh = Quad();
+    collider->sharedMesh = test::QuadXY();
     RaycastHit hit;
     EXPECT_EQ(Physics::Raycast(Ray(c.origin, c.direction), hit), c.hits);
     if (c.hits) {
@@ -168,7 +160,7 @@ TEST_F(Raycasts, MeshIsHitFromItsFrontSideOnly) {
 
 TEST_F(Raycasts, MeshChangesRebuildTheHierarchy) {
   auto* collider = Place<MeshCollider>("quad", {0, 0, 10});
-  auto mesh = Quad();
+  auto mesh = test::QuadXY();
   collider->sharedMesh = mesh;
   ASSERT_TRUE(Physics::Raycast(Ray({0.1f, 0.1f, 0}, {0, 0, 1})));
   for (Vector3& v : mesh->vertices) v += {5, 0, 0};

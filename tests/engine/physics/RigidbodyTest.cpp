@@ -5,11 +5,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -8,6 +8,7 @@
 #include "engine/platform/RewardedVideoAd.h"
 #include "engine/testing/AdsDriver.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ TEST_F(AdsTest, InterstitialEventsComeInOrderWithAScriptedFailure) {
   EXPECT_EQ(Take(), std::vector<std::string>{"interstitial failed: No fill"});
   EXPECT_FALSE(interstitial->IsLoaded());
 
-  LogCapture log;
+  test::LogCapture log;
   interstitial->Show();
   EXPECT_TRUE(log.Contains("is not loaded; nothing to show"));
   interstitial->LoadAd(AdRequest{});
@@ -159,7 +160,7 @@ TEST_F(AdsTest, InitialisationCompletesInTheNextFrame) {
 }
 
 TEST_F(AdsTest, AnAdNotMadeSharedCannotReport) {
-  LogCapture log;
+  test::LogCapture log;
   InterstitialAd onStack("unit");
   onStack.LoadAd({});
   EXPECT_TRUE(log.Contains("std::make_shared"));

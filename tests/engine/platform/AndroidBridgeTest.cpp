@@ -10,6 +10,7 @@
 #include "engine/platform/JavaObject.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/ScriptedAndroidBridge.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -68,7 +69,7 @@ TEST(AndroidBridge, SdkLevelComesFromTheApiLevelSetting) {
 
 TEST(AndroidBridge, AnUnknownClassIsLoggedAndTheCallerKeepsItsDefault) {
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   JavaClass helper("com.quazo.qzmycenter.StoreRatingHelper");
   EXPECT_FALSE(helper.Exists());
   EXPECT_EQ(log.CountContaining("java.lang.ClassNotFoundException: com.quazo.qzmycenter.StoreRatingHelper"), 1);
@@ -82,7 +83,7 @@ TEST(AndroidBridge, AnUnknownClassIsLoggedAndTheCallerKeepsItsDefault) {
 
 TEST(AndroidBridge, MissingMembersAndWrongReturnTypesFailWithTheirJavaExceptions) {
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   JavaClass version("android.os.Build$VERSION");
   EXPECT_FALSE(version.GetStatic<int>("NO_SUCH_FIELD"));
   EXPECT_FALSE(version.CallStatic<int>("noSuchMethod"));
@@ -134,7 +135,7 @@ TEST(AndroidBridge, WithoutAnAndroidIdSettingTheDeviceIdIsStablePerApplication) 
 
 TEST(AndroidBridge, TheMakersAnalyticsClassTakesEveryCallTheSinkMakesAndRecordsIt) {
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   JavaClass sensors(HeadlessJavaClasses::kSensorsDataClass);
   EXPECT_TRUE(sensors.CallStatic("Initialize", "Farm", "Android", "https://sensors.example/sa", true));
   EXPECT_TRUE(sensors.CallStatic("Track", "SessionEnd"));
@@ -169,7 +170,7 @@ TEST(AndroidBridge, TheReviewHelperOpensTheStorePageUnlessTheDeviceHasNoStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.store);
     HeadlessHost host(WithSettings({{"app-store", c.store}}));
-    LogCapture log;
+    test::LogCapture log;
     JavaClass helper(HeadlessJavaClasses::kAppReviewClass);
     EXPECT_EQ(helper.CallStatic<bool>("TryOpenAppPageInStore", "https://review", "com.quazo.farm").ValueOr(!c.opened),
               c.opened);
@@ -181,7 +182,7 @@ TEST(AndroidBridge, TheReviewHelperOpensTheStorePageUnlessTheDeviceHasNoStore) {
 
 TEST(AndroidBridge, OtherPlatformsHaveNoJava) {
   HeadlessHost host(WithSettings({{"platform", "IPhonePlayer"}}));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(JavaClass("java.util.Locale").CallStatic<JavaObject>("getDefault"));
   EXPECT_FALSE(JavaObject::CurrentActivity());
   EXPECT_EQ(log.CountContaining("no Java runtime"), 2);
@@ -202,7 +203,7 @@ TEST(ScriptedAndroidBridge, RegisteredClassesAnswerAndCallsAreRecorded) {
   JavaClass sensors("com.quazo.sensorsdata.QZAnalyticsSensorsData");
   EXPECT_TRUE(sensors.CallStatic("Track", "SessionEnd"));
   EXPECT_EQ(sensors.GetStatic<std::string>("VERSION").ValueOr(""), "2.1");
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(sensors.CallStatic("Login", "user", 7, 8L, true).error, "java.lang.SecurityException");
   EXPECT_TRUE(log.Contains("java.lang.SecurityException"));
 
@@ -237,7 +238,7 @@ TEST(ScriptedAndroidBridge, ObjectsKeepTheirStateUntilReleased) {
   EXPECT_EQ(counter.ClassName(), "com.example.Counter");
   EXPECT_EQ(counter.Call<int>("next").ValueOr(0), 42);
   EXPECT_EQ(counter.Get<int>("count").ValueOr(0), 42);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(counter.Call("thrower"));
   EXPECT_TRUE(log.Contains("java.lang.RuntimeException: boom"));
   EXPECT_EQ(bridge.LiveReferences(), 1u);

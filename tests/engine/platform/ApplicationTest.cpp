@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ TEST(Application, ADeviceThatRefusesTheAdvertisingRequestSaysSoAtOnce) {
 
 TEST(Application, OpenUrlIsRecordedAndQuitEndsTheRun) {
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   Application::OpenURL("https://example.invalid/page");
   EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.invalid/page"}));
   EXPECT_TRUE(log.Contains("OpenURL: https://example.invalid/page"));

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -34,7 +35,7 @@ class CredentialsTest : public testing::Test {
 };
 
 TEST_F(CredentialsTest, TheFileIsOwnerOnlyAndTheSecretNeverReachesTheLog) {
-  LogCapture log;
+  test::LogCapture log;
   {
     HeadlessHost host(Config());
     const mode_t old = ::umask(0);  // even a permissive umask must not widen the file
@@ -78,7 +79,7 @@ TEST_F(CredentialsTest, SecretsSurviveARestartAndDeletionRemovesThem) {
 
 TEST_F(CredentialsTest, ADamagedFileIsReportedWithoutItsContentAndReplacedOnTheNextChange) {
   dir_.Write("credentials.json", std::string("{\"token\": \"") + kToken);
-  LogCapture log;
+  test::LogCapture log;
   HeadlessHost host(Config());
   EXPECT_FALSE(Credentials::Has("token"));
   EXPECT_TRUE(log.Contains("is damaged"));
@@ -90,7 +91,7 @@ TEST_F(CredentialsTest, ADamagedFileIsReportedWithoutItsContentAndReplacedOnTheN
 TEST_F(CredentialsTest, AFileOpenToOthersIsRestrictedWhenRead) {
   { HeadlessHost host(Config()); ASSERT_TRUE(Credentials::Set("token", kToken)); }
   ::chmod(File().c_str(), 0644);
-  LogCapture log;
+  test::LogCapture log;
   HeadlessHost host(Config());
   EXPECT_EQ(Credentials::Get("token"), kToken);
   EXPECT_EQ(Mode(), 0600u);
@@ -132,7 +133,7 @@ TEST_F(CredentialsTest, WhateverHoldsTheTemporaryNameNeverReceivesTheSecrets) {
 TEST_F(CredentialsTest, AFailedWriteKeepsTheOldValueAndAnEmptyKeyIsRefused) {
   HeadlessHost host(Config());
   ASSERT_TRUE(Credentials::Set("token", "old"));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Credentials::Set("", "x"));
   EXPECT_TRUE(log.Contains("needs a key"));
   // A folder where the temporary file would go makes the write fail, whoever runs the test.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/DevConsoleDriver.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ TEST(DevConsole, ACommandRegisteredBeforeLoadIsInvokedByName) {
 TEST(DevConsole, UnknownFailingAndReplacedCommandsAreLogged) {
   HeadlessHost host;
   auto& console = host.GetWorld().Service<DevConsoleService>();
-  LogCapture log;
+  test::LogCapture log;
   DevConsoleDriver driver;
   EXPECT_FALSE(driver.Type("nothing"));
   EXPECT_TRUE(log.Contains("Unknown console command \"nothing\""));

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeAlertService.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ TEST(NativeMessages, AMissingObjectOrMethodIsLogged) {
   auto* receiver = hidden->AddComponent<NativeReceiver>();
   hidden->SetActive(false);
   SceneObject::Create("Deaf");
-  LogCapture log;
+  test::LogCapture log;
   NativeMessages::Send("Nowhere", "OnAlertClosed", "0");
   NativeMessages::Send("Hidden", "OnAlertClosed", "0");
   NativeMessages::Send("Deaf", "OnAlertClosed", "0");
@@ -108,7 +109,7 @@ TEST(NativeAlert, CanReportAsANativeMessageAndStacksWithTheNewestInFront) {
 
 TEST(NativeAlert, NeedsOneToThreeButtons) {
   HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(NativeAlert::Show("t", "m", {}, [](int) {}), 0);
   EXPECT_EQ(NativeAlert::Show("t", "m", {"a", "b", "c", "d"}, [](int) {}), 0);
   EXPECT_FALSE(NativeAlert::IsShowing());

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -63,7 +64,7 @@ TEST(RemoteSettings, AnEmptyFetchStillNotifiesAndATestCanDeliverLaterValues) {
 }
 
 TEST(RemoteSettings, ABadHostSettingIsLoggedAndLeavesNoValues) {
-  LogCapture log;
+  test::LogCapture log;
   HeadlessHost host(WithRemote("[1, 2"));
   host.StepFrames(1);
   EXPECT_EQ(RemoteSettings::GetCount(), 0);

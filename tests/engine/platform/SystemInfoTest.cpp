@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ TEST(SystemInfo, DeviceFactsComeFromTheHostSettingsAndBadValuesKeepTheDefault) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessHost host(WithSettings(c.settings));
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(SystemInfo::graphicsShaderLevel(), c.shader);
     EXPECT_EQ(SystemInfo::processorCount(), c.count);
     EXPECT_EQ(SystemInfo::processorFrequency(), c.frequency);
@@ -59,7 +60,7 @@ TEST(QualitySettings, TheProjectsFourLevelsStartAtTheHighestAndSwitch) {
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
   EXPECT_EQ(World::Current().Service<QualitySettingsService>().expensiveChanges, 1);
 
-  LogCapture log;
+  test::LogCapture log;
   QualitySettings::SetQualityLevel(4);
   QualitySettings::SetQualityLevel(-1);
   EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
@@ -85,7 +86,7 @@ TEST(QualitySettings, SettingsNameTheLevelsAndTheStartingOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessHost host(WithSettings(c.settings));
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(QualitySettings::names(), c.names);
     EXPECT_EQ(QualitySettings::GetQualityLevel(), c.level);
     EXPECT_EQ(log.Count(LogType::Warning), c.warnings);

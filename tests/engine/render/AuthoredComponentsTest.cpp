@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ TEST(AuthoredComponents, ScenesBuildRenderAudioAndVideoComponents) {
   WorldConfig config;
   config.assetsDir = dir.Path();
   HeadlessHost host(config);
-  LogCapture log;
+  test::LogCapture log;
   ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("Intro"));
   SceneObject* stage = SceneObject::Find("Stage");
   ASSERT_NE(stage, nullptr);

@@ -5,7 +5,6 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -13,6 +12,8 @@
 #include "engine/render/CameraService.h"
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;
@@ -203,7 +204,7 @@ TEST(ScreenSettings, DeviceConfigurationSetsTheScreen) {
 TEST(ScreenSettings, BadValuesAreReportedAndIgnored) {
   WorldConfig config;
   config.settings = {{"screen", "big"}, {"orientation", "Sideways"}, {"dpi", "-3"}};
-  LogCapture log;
+  test::LogCapture log;
   HeadlessHost host(config);
   EXPECT_EQ(Screen::Width(), 1920);
   EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);

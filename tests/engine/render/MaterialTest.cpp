@@ -9,6 +9,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -89,7 +90,7 @@ TEST(MaterialResources, LoadsAuthoredMaterials) {
   EXPECT_EQ(belt->GetFloat("_Glossiness"), 0.25f);
   EXPECT_EQ(belt->GetColor("_Emission"), Color::Red());
 
-  LogCapture log;
+  test::LogCapture log;
   auto bad = Resources::Get().Load<Material>("Materials/Bad");
   ASSERT_TRUE(bad) << "a bad property is reported and skipped";
   EXPECT_FALSE(bad->HasProperty("_Glossiness"));

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/MeshBuilders.h"
 
 using namespace engine;
 
@@ -23,24 +24,6 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
   EXPECT_NEAR(actual.x, expected.x, 1e-4f);
   EXPECT_NEAR(actual.y, expected.y, 1e-4f);
   EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
-
-// A cube of edge `size` around `center` with four vertices per face, wound clockwise as seen
-// from outside, so that each face's normals point out of it.
-std::shared_ptr<Mesh> Cube(Vector3 center, float size) {
-  auto mesh = std::make_shared<Mesh>();
-  const Vector3 faces[6][2] = {{{1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}},
-                               {{0, -1, 0}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 0}},  {{0, 0, -1}, {1, 0, 0}}};
-  std::vector<int> triangles;
-  const float h = size / 2;
-  for (const auto& face : faces) {
-    const Vector3 n = face[0], u = face[1], v = Vector3::Cross(u, n);
-    const int first = static_cast<int>(mesh->vertices.size());
-    for (Vector3 corner : {-u - v, -u + v, u + v, u - v}) mesh->vertices.push_back(center + (n + corner) * h);
-    triangles.insert(triangles.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-  mesh->SetTriangles(triangles);
-  return mesh;
 }
 
 // A camera at `position` looking along +Z: projection times a view that looks down -Z.
@@ -54,14 +37,14 @@ class MeshRendererTest : public ::testing::Test {
   MeshRenderer* MakeCube(const char* name, Vector3 position, float size = 1.0f) {
     SceneObject* object = SceneObject::Create(name);
     object->GetTransform()->SetPosition(position);
-    object->AddComponent<MeshFilter>()->sharedMesh = Cube(Vector3::Zero(), size);
+    object->AddComponent<MeshFilter>()->sharedMesh = test::Cube(Vector3::Zero(), size);
     return object->AddComponent<MeshRenderer>();
   }
   HeadlessHost host;
 };
 
 TEST_F(MeshRendererTest, CubeBoundsAndNormals) {
-  auto mesh = Cube({1, 2, 3}, 2.0f);
+  auto mesh = test::Cube({1, 2, 3}, 2.0f);
   ExpectNear(mesh->GetBounds().center, {1, 2, 3});
   ExpectNear(mesh->GetBounds().extents, {1, 1, 1});
   mesh->RecalculateNormals();
@@ -166,7 +149,7 @@ TEST_F(MeshRendererTest, FilterMeshIsCopiedOnFirstUse) {
 TEST_F(MeshRendererTest, SkinnedRendererUsesAuthoredBoundsOrItsMesh) {
   SceneObject* object = SceneObject::Create("sheet");
   auto* skinned = object->AddComponent<SkinnedMeshRenderer>();
-  skinned->sharedMesh = Cube({0, 1, 0}, 2.0f);
+  skinned->sharedMesh = test::Cube({0, 1, 0}, 2.0f);
   ExpectNear(skinned->GetBounds().center, {0, 1, 0});
   skinned->localBounds = Bounds({0, 0, 0}, {4, 4, 4});
   ExpectNear(skinned->GetBounds().extents, {2, 2, 2});

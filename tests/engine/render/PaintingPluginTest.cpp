@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -92,7 +93,7 @@ TEST_F(PaintingPluginTest, BadCallsWriteNothingAndSayWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_FALSE(add(c.handle, Rgba(static_cast<int>(c.pixels), {255, 255, 255, 255}), c.x, c.y, c.w, c.h));
     EXPECT_TRUE(log.Contains(c.message));
     EXPECT_EQ(texture.GpuBytes(), before);

@@ -9,6 +9,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -52,7 +53,7 @@ TEST_F(ScreenCaptureTest, ReadPixelsReadsTheActiveRenderTextureAtAnOffset) {
 TEST_F(ScreenCaptureTest, ReadingOutsideTheSurfaceCopiesTheInsidePartWithAnError) {
   ScreenCapture::SetClearColor(Color::White());
   Texture2D texture(4, 4);
-  LogCapture log;
+  test::LogCapture log;
   texture.ReadPixels(Rect(14, 7, 4, 4), 0, 0);  // the screen is 16 x 9
   EXPECT_EQ(log.Count(LogType::Error), 1);
   for (int y = 0; y < 4; ++y) {
@@ -110,7 +111,7 @@ TEST_F(ScreenCaptureTest, CaptureIgnoresTheActiveRenderTexture) {
 }
 
 TEST_F(ScreenCaptureTest, RenderTextureSettingsAreChecked) {
-  LogCapture log;
+  test::LogCapture log;
   RenderTexture texture(Screen::Width(), Screen::Height(), 24);
   EXPECT_EQ(texture.Depth(), 24);
   EXPECT_FALSE(texture.SetDepth(8));

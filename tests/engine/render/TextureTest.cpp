@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -167,7 +168,7 @@ TEST_F(TextureTest, BadImagesReturnFalseAndLeaveTheTextureAsItWas) {
     texture.SetPixel(1, 1, Color::Red());
     texture.Apply();
     const uint64_t version = texture.GpuVersion();
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_FALSE(texture.LoadImage(c.bytes));
     EXPECT_EQ(log.Count(LogType::Error), 1);
     EXPECT_EQ(texture.Width(), 3);
@@ -212,7 +213,7 @@ TEST_F(TextureTest, PixelWritesStayOnTheCpuSideUntilApply) {
 
 TEST_F(TextureTest, BlocksOutsideTheTextureOrWithTheWrongCountAreRefused) {
   Texture2D texture(4, 4);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(texture.SetPixels(3, 0, 2, 1, std::vector<Color>(2, Color::White())));
   EXPECT_FALSE(texture.SetPixels(0, 0, 2, 2, std::vector<Color>(3, Color::White())));
   EXPECT_FALSE(texture.SetPixels(std::vector<Color>(15, Color::White())));
@@ -248,14 +249,14 @@ TEST_F(TextureTest, RawTextureDataIsLive) {
   raw[4] = 20;
   raw[5] = 30;
   EXPECT_EQ(Color32(texture.GetPixel(1, 0)), Color32(10, 20, 30, 255));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(texture.LoadRawTextureData(std::vector<uint8_t>(5, 1)));
   EXPECT_TRUE(texture.LoadRawTextureData(std::vector<uint8_t>(6, 1)));
   EXPECT_EQ(Color32(texture.GetPixel(0, 0)), Color32(1, 1, 1, 255));
 }
 
 TEST_F(TextureTest, SizesOutOfRangeGiveAnEmptyTextureWithAnError) {
-  LogCapture log;
+  test::LogCapture log;
   Texture2D zero(0, 5);
   Texture2D huge(Texture::kMaxSize + 1, 1);
   EXPECT_EQ(log.Count(LogType::Error), 2);
@@ -291,7 +292,7 @@ TEST(TextureResources, LoadsByPath) {
   EXPECT_EQ(texture->Name(), "Dot");
   EXPECT_EQ(texture->Width(), 2);
   EXPECT_EQ(Resources::Get().Load<Texture>("Art/Dot"), texture);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Resources::Get().Load<Texture2D>("Art/Broken"));
   EXPECT_TRUE(log.Contains("Broken.png"));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -173,7 +174,7 @@ TEST_F(AuthoredData, TemplatesAreResourcesClonedIntoTheActiveScene) {
   EXPECT_EQ(linker->anchor->Parent(), stall->GetTransform());
   EXPECT_EQ(stall->GetTransform()->Position(), Vector3(4, 0, 0));
 
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Resources::Get().LoadTemplate("Goods/Missing"));
   EXPECT_TRUE(log.Contains("Goods/Missing"));
   EXPECT_FALSE(Resources::Get().LoadTemplate("../scenes/Shop"));
@@ -187,7 +188,7 @@ TEST_F(AuthoredData, BadInputIsAClearErrorAndTheRestStillLoads) {
   ]})");
   assets.Write("scenes/Broken.json", R"({"objects": [ {"name": )");
   Start();
-  LogCapture log;
+  test::LogCapture log;
   ASSERT_TRUE(host->GetWorld().Scenes().LoadScene("Bad"));
   EXPECT_TRUE(log.Contains("Bad.json: /objects/1/components/0: unknown component type 'NoSuchType'"));
   EXPECT_TRUE(log.Contains("Bad.json: /objects/1/components/1/speed: expected an integer"));
@@ -213,7 +214,7 @@ TEST_F(AuthoredData, OverlayFilesReplaceShippedResources) {
   HeadlessHost h(config);
   EXPECT_EQ(Resources::Get().LoadText("Config/Text")->Text(), "overlaid");
   EXPECT_EQ(Resources::Get().LoadText("Config/Other")->Text(), "other");
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Resources::Get().LoadText("Config/None"));
   EXPECT_TRUE(log.Contains("Resource not found: Config/None"));
 }

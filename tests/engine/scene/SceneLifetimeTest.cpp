@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -78,7 +79,7 @@ TEST(SceneLifetime, BuildListGivesIndicesAndUnknownScenesFail) {
   world.Scenes().RegisterScene("Second", [](Scene) {});
   EXPECT_TRUE(world.Scenes().LoadScene(1));
   EXPECT_EQ(world.Scenes().GetActiveScene().BuildIndex(), 1);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(world.Scenes().LoadScene("Third"));
   EXPECT_FALSE(world.Scenes().LoadScene(7));
   EXPECT_EQ(log.Count(LogType::Error), 2);
@@ -150,7 +151,7 @@ TEST(SceneLifetime, BootRunsStartupHooksBeforeTheFirstSceneOfTheBuildList) {
   EXPECT_TRUE(host.GetWorld().Boot());
   World::ClearStartupHooks();
   EXPECT_EQ(order, (std::vector<std::string>{"hook", "Splash"}));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(host.GetWorld().Boot("Nowhere"));
   EXPECT_TRUE(log.Contains("Nowhere"));
 }

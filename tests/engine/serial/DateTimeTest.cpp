@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/DatePrinters.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -82,7 +83,7 @@ TEST_F(DateTimeTest, LeapYearsFollowTheGregorianRules) {
 }
 
 TEST_F(DateTimeTest, InvalidPartsAreLoggedAndGiveMinValue) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(DateTime(2026, 2, 29), DateTime::MinValue());
   EXPECT_EQ(DateTime(2026, 13, 1), DateTime::MinValue());
   EXPECT_EQ(DateTime(2026, 1, 1, 24, 0, 0), DateTime::MinValue());
@@ -116,7 +117,7 @@ TEST_F(DateTimeTest, MonthsAndYearsCutTheDayToTheTargetMonth) {
 }
 
 TEST_F(DateTimeTest, ResultsOutsideTheRangeAreClampedAndLogged) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(DateTime::MaxValue().AddTicks(1), DateTime::MaxValue());
   EXPECT_EQ(DateTime::MinValue().AddDays(-1), DateTime::MinValue());
   EXPECT_EQ(DateTime(9999, 12, 1).AddMonths(1), DateTime::MaxValue());
@@ -339,7 +340,7 @@ TEST_F(DateTimeTest, StandardFormatsUseTheInvariantCulture) {
 }
 
 TEST_F(DateTimeTest, UnknownStandardFormatIsLoggedAndWrittenAsGeneral) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(Instant().ToString("Q"), "12/26/2026 07:56:14");
   EXPECT_EQ(log.Count(LogType::Error), 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/serial/Utf.h"
 #include "engine/storage/Files.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -144,7 +145,7 @@ TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {
     fs::remove(Corrupt());
     ASSERT_TRUE(Files::WriteAllText(File(), text));
 
-    LogCapture log;
+    test::LogCapture log;
     SettingsStore store(folder_);
     EXPECT_FALSE(store.HasKey("name"));
     EXPECT_FALSE(store.HasKey("count"));
@@ -184,7 +185,7 @@ TEST_F(SettingsStoreTest, ABadEntryIsDroppedAloneAndTheFileIsKeptAside) {
     const std::string text = std::string(R"({"name": {"type": "string", "value": "Ann"}, "bad": )") + c.entry +
                              R"(, "volume": {"type": "float", "value": 0.5}})";
     ASSERT_TRUE(Files::WriteAllText(File(), text));
-    LogCapture log;
+    test::LogCapture log;
     {
       SettingsStore store(folder_);
       EXPECT_EQ(store.GetString("name"), "Ann");
@@ -208,7 +209,7 @@ TEST_F(SettingsStoreTest, FloatsThatAreNotFiniteAreRefusedAndCostNothing) {
     SettingsStore store(folder_);
     store.SetString("name", "Ann");
     store.SetFloat("volume", 0.5f);
-    LogCapture log;
+    test::LogCapture log;
     for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                       -std::numeric_limits<float>::infinity()}) {
       SCOPED_TRACE(bad);
@@ -221,7 +222,7 @@ TEST_F(SettingsStoreTest, FloatsThatAreNotFiniteAreRefusedAndCostNothing) {
     EXPECT_TRUE(log.Contains("volume"));
     ASSERT_TRUE(store.Save());
   }
-  LogCapture log;
+  test::LogCapture log;
   SettingsStore next(folder_);
   EXPECT_EQ(next.GetString("name"), "Ann");
   EXPECT_FLOAT_EQ(next.GetFloat("volume"), 0.5f);
@@ -231,7 +232,7 @@ TEST_F(SettingsStoreTest, FloatsThatAreNotFiniteAreRefusedAndCostNothing) {
 TEST_F(SettingsStoreTest, KeysAndTextThatAreNotUtf8AreRefused) {
   SettingsStore store(folder_);
   store.SetString("name", "Ann");
-  LogCapture log;
+  test::LogCapture log;
   store.SetString("name\xff", "Bob");
   store.SetInt("count\xc3", 1);
   store.SetFloat("\xed\xa0\x80", 1.0f);  // an encoded surrogate
@@ -260,7 +261,7 @@ TEST_F(SettingsStoreTest, PartialWritesLeftByAKilledSaveAreRemovedAtLoad) {
   const fs::path others[] = {folder_ / ".other.json.tmp-a1B2c3", folder_ / "settings.json.tmp-kept"};
   for (const auto& file : others) ASSERT_TRUE(Files::WriteAllText(file, "not ours"));
 
-  LogCapture log;
+  test::LogCapture log;
   SettingsStore store(folder_);
   EXPECT_EQ(store.GetInt("count"), 3);
   for (const auto& file : partial) EXPECT_FALSE(fs::exists(file)) << file;
@@ -269,7 +270,7 @@ TEST_F(SettingsStoreTest, PartialWritesLeftByAKilledSaveAreRemovedAtLoad) {
 }
 
 TEST_F(SettingsStoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint) {
-  LogCapture log;
+  test::LogCapture log;
   SettingsStore store(folder_ / "not-yet-created");
   EXPECT_FALSE(store.HasKey("anything"));
   EXPECT_TRUE(log.Lines().empty());
@@ -282,7 +283,7 @@ TEST_F(SettingsStoreTest, AFailedSaveIsReportedAndTheStoreKeepsItsValues) {
   ASSERT_TRUE(Files::WriteAllText(folder_ / "blocker", "a file where the folder should be"));
   SettingsStore store(folder_ / "blocker");
   store.SetInt("x", 5);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(store.Save());
   EXPECT_EQ(log.Count(LogType::Error), 1);
   EXPECT_TRUE(log.Contains("Cannot save settings"));

@@ -9,12 +9,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/math/MathExpect.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/ScriptSession.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -160,7 +161,7 @@ TEST_F(InputScriptRun, TapObjectTapsTheCollidersCentreThroughTheMainCamera) {
   SceneObject::Create("Bare");
 
   Play("at 0.1 tap-object Farm/Barn\nat 0.3 tap-object Nowhere\nat 0.3 tap-object Bare\n");
-  LogCapture log;
+  test::LogCapture log;
   ASSERT_EQ(FrameOf(0, TouchPhase::Began, 1), 1);
   const Vector3 expected = main->WorldToScreenPoint({3, 1, 0});
   EXPECT_TRUE(Near(Input::GetTouch(0).position, {expected.x, expected.y}));

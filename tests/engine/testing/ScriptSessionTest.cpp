@@ -20,6 +20,7 @@
 #include "engine/testing/ScriptSession.h"
 #include "engine/testing/WorldDigest.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -90,7 +91,7 @@ TEST_F(Sessions, AWaitResolvesInTheFrameOfWhatItWaitsFor) {
 
 TEST_F(OneHost, AWaitThatTimesOutStopsTheRunNamingItsLine) {
   ScriptSession session(host, Script("# waits for a barn that never comes\nwait object Barn timeout 0.5\ntap 1 1\n"));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(session.Run(5.0), 5);
   EXPECT_TRUE(session.Stopped());
   EXPECT_FALSE(session.Finished());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -76,7 +77,7 @@ TEST(MainThreadQueue, AcceptsActionsFromOtherThreadsAndSurvivesAThrow) {
   queue.Post([] { throw std::runtime_error("action failed"); });
   queue.Post([&] { ++ran; });
 
-  LogCapture log;
+  test::LogCapture log;
   queue.RunDue(0.0);
   EXPECT_EQ(ran, 401);
   EXPECT_EQ(log.Count(LogType::Exception), 1);

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(NamedWorker, RunsTasksInPostOrderOnItsOwnThreadAndSurvivesAThrow) {
-  LogCapture log;
+  test::LogCapture log;
   NamedWorker worker("Language loader");
   EXPECT_EQ(worker.Name(), "Language loader");
 

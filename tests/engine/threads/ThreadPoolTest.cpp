@@ -9,13 +9,14 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(ThreadPool, AThrowingWorkItemIsLoggedAndThePoolKeepsRunning) {
-  LogCapture log;
+  test::LogCapture log;
   ThreadPool pool(2);
   std::atomic<int> done{0};
   ASSERT_TRUE(pool.QueueWorkItem([] { throw std::runtime_error("boom in a work item"); }));

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/TweenService.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -120,7 +121,7 @@ TEST(DefaultEase, IsOutQuadAndConfigurablePerWorld) {
     host.StepSeconds(0.5);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
 
-    LogCapture log;
+    test::LogCapture log;
     Tweens::SetDefaultEase(Ease::Custom);
     EXPECT_EQ(Tweens::DefaultEase(), Ease::Linear);
     EXPECT_TRUE(log.Contains("default ease"));

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/Tweens.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -193,7 +194,7 @@ TEST_F(Sequences, ADestroyedItemTargetLeavesTheRestPlaying) {
 }
 
 TEST_F(Sequences, ItemsCannotBeAddedTwiceOrLate) {
-  LogCapture log;
+  test::LogCapture log;
   Transform* a = Make("a");
   Tween move = Tweens::MoveX(a, 1.0f, 1.0f);
   Sequence s = Tweens::NewSequence().Append(move);

@@ -13,6 +13,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenColorTargets.h"
 #include "engine/tween/Tweens.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -188,7 +189,7 @@ TEST_F(TweenComponents, AuthoredFadesReachTheRegisteredColour) {
       {"type": "TweenAnimation", "animationType": 14, "endValueFloat": 0.25, "duration": 0.5}]},
     {"name": "bare", "components": [{"type": "TweenAnimation", "animationType": 13, "duration": 0.5}]}
   ])"));
-  LogCapture log;
+  test::LogCapture log;
   host.StepFrames(30);
   const Color tint = roots[0]->GetComponent<Sprite>()->tint;
   EXPECT_EQ(tint.a, 0.25f);

@@ -12,6 +12,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -223,7 +224,7 @@ TEST_F(TweenPlayback, DestroyedTargetKillsTheTweenSilently) {
                      .SetTarget(doomed);
   host.StepSeconds(0.25);
   events.clear();
-  LogCapture log;
+  test::LogCapture log;
   Object::Destroy(doomed);
   host.StepFrames(2);
   EXPECT_FALSE(move.IsActive());
@@ -264,7 +265,7 @@ TEST(TweenHandles, FromAnEarlierWorldAreInactive) {
 }
 
 TEST_F(TweenPlayback, CallbacksMayThrowKillOrStartTweens) {
-  LogCapture log;
+  test::LogCapture log;
   int updates = 0;
   Tweens::MoveX(object, 1.0f, 0.5f).OnUpdate([&] {
     ++updates;
@@ -293,7 +294,7 @@ TEST_F(TweenPlayback, CallbacksMayThrowKillOrStartTweens) {
 }
 
 TEST_F(TweenPlayback, ThrowingSetterKillsItsTween) {
-  LogCapture log;
+  test::LogCapture log;
   Tween tween = Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
   host.StepFrames(3);
   EXPECT_FALSE(tween.IsActive());

@@ -10,6 +10,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/TweenColorTargets.h"
 #include "engine/tween/Tweens.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -235,7 +236,7 @@ TEST_F(TweenShortcuts, UnscaledTweensKeepRunningWhileTimeIsStopped) {
 }
 
 TEST_F(TweenShortcuts, MissingTargetsGiveInactiveHandlesAndAnError) {
-  LogCapture log;
+  test::LogCapture log;
   Tween move = Tweens::Move(nullptr, {1, 1, 1}, 1.0f);
   EXPECT_FALSE(move.IsActive());
   move.SetEase(Ease::InQuad).OnComplete([] {}).Kill();  // every call on it is harmless

@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/EventTrigger.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
 
 using namespace engine;
@@ -130,7 +131,7 @@ TEST_F(Controls, AuthoredClickCallsReachComponentsByMethodName) {
   Tap({-100, 0});
   EXPECT_EQ(keypad->digits, (std::vector<int>{7, 7}));
   EXPECT_EQ(codeListener, 2);
-  LogCapture log;
+  test::LogCapture log;
   Tap({100, 0});
   EXPECT_EQ(keypad->closes, 1);
   EXPECT_TRUE(log.Contains("no method 'NoSuchMethod'"));

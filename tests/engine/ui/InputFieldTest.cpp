@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/events/EventSystem.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
 
 using namespace engine;
@@ -178,7 +179,7 @@ TEST_F(InputFieldEditing, SingleLineFieldsSubmitOnANewLine) {
 }
 
 TEST_F(InputFieldEditing, TypingWithoutEditingIsIgnoredAndDisablingEndsEditing) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(field->TypeText("abc"), 0);
   EXPECT_TRUE(log.Contains("not editing"));
   field->ActivateInputField();

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/events/EventSystem.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ui/PointerLog.h"
 #include "tests/engine/ui/UiBuilders.h"
 
@@ -288,7 +289,7 @@ TEST_F(PointerRouting, AKeptEventSystemRoutesInLaterScenesAndASecondOneStaysIdle
   host.StepFrames(1);
   ASSERT_EQ(EventSystem::Current(), kept);
 
-  LogCapture log;
+  test::LogCapture log;
   auto* second = SceneObject::Create("Second")->AddComponent<EventSystem>();
   EXPECT_TRUE(log.Contains("event systems"));
   Tap(At({0, 0}));

@@ -15,6 +15,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/widgets/LinkText.h"
 #include "engine/ui/widgets/VerticalSnapScroller.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
 
 using namespace engine;
@@ -89,7 +90,7 @@ TEST_F(Driving, ClicksGoThroughTheEventSystemAndReportCoveredTargets) {
   EXPECT_TRUE(ui.Click("Canvas/Panel/OK"));
   EXPECT_TRUE(ui.Click("Canvas/Panel/OK"));
   EXPECT_EQ(clicks, 2);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(ui.Click("Canvas/Panel/Hidden"));
   EXPECT_EQ(hiddenClicks, 0);
   EXPECT_TRUE(log.Contains("covered by 'Cover'"));

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/LinkText.h"
 #include "engine/ui/widgets/VerticalSnapScroller.h"
 #include "engine/ui/widgets/WrapAroundScroller.h"
+#include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
 
 using namespace engine;
@@ -233,7 +234,7 @@ TEST_F(Widgets, TheUiDriverScrollsAWrappingWheelTheShortWay) {
 }
 
 TEST_F(Widgets, AWrappingWheelFollowsItemsAddedBeforeItIsInitialisedAgain) {
-  LogCapture log;
+  test::LogCapture log;
   VerticalSnapScroller* wheel = Wheel(4, true);
   // Four items of 30 leave part of a 150 view empty once wrapped.
   EXPECT_EQ(log.CountContaining("too few to fill the view"), 1);

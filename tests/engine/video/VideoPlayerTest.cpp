@@ -13,6 +13,7 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoService.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace engine;
@@ -191,7 +192,7 @@ TEST_F(VideoPlayerTest, DisablingStopsAndEnablingPlaysOnAwake) {
   player->SetEnabled(false);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_FALSE(player->IsPrepared());
-  LogCapture log;
+  test::LogCapture log;
   player->Play();
   EXPECT_EQ(log.Count(LogType::Warning), 1);
   player->playOnAwake = true;
@@ -236,7 +237,7 @@ TEST(VideoClip, LoadsAuthoredDescriptions) {
   EXPECT_DOUBLE_EQ(clip->Length(), 9.5);
   EXPECT_EQ(clip->FrameCount(), 228u);
   EXPECT_EQ(clip->Width(), 1280);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(Resources::Get().Load<VideoClip>("Intro/Broken"));
   EXPECT_TRUE(log.Contains("\"length\" is missing"));
   std::string error;

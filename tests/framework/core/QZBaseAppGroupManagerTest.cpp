@@ -13,6 +13,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/QZBaseBoolConverter.h"
 #include "framework/core/QZBaseVersionChecker.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace QZ::Base;
@@ -54,7 +55,7 @@ TEST(QZBaseAppGroupManager, OnIOSGoneAppsAreDroppedAndThisAppIsAdded) {
   shared.Write("QZGamesGroupData.json", engine::JsonUtility::ToJson(list));
 
   engine::HeadlessHost host(OnPlatform("IPhonePlayer", shared.Path()));
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseAppGroupManager::Instance().Initialize();
 
   EXPECT_EQ(QZBaseAppGroupManager::Instance().GetInstalledAppsList(),
@@ -74,7 +75,7 @@ TEST(QZBaseAppGroupManager, OnIOSAnUnreadableOrEmptyListStartsANewOne) {
     test::TempDir shared;
     shared.Write("QZGamesGroupData.json", content);
     engine::HeadlessHost host(OnPlatform("IPhonePlayer", shared.Path()));
-    engine::LogCapture log;
+    test::LogCapture log;
     QZBaseAppGroupManager::Instance().Initialize();
 
     EXPECT_EQ(QZBaseAppGroupManager::Instance().GetInstalledAppsList(), (std::vector<std::string>{"com.quazo.farm"}));
@@ -93,7 +94,7 @@ TEST(QZBaseAppGroupManager, AnAppAlreadyListedIsNotAddedTwice) {
 
 TEST(QZBaseAppGroupManager, OnIOSWithoutASharedFolderTheAppIsNotInTheGroup) {
   engine::HeadlessHost host(OnPlatform("IPhonePlayer", ""));
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseAppGroupManager::Instance().Initialize();
   EXPECT_TRUE(QZBaseAppGroupManager::Instance().GetInstalledAppsList().empty());
   EXPECT_TRUE(log.Contains("group.com.quazo.games"));
@@ -103,7 +104,7 @@ TEST(QZBaseAppGroupManager, ASaveErrorIsLoggedAndTheListStillHoldsTheApp) {
   test::TempDir shared;
   std::filesystem::create_directories(shared.Path() / "QZGamesGroupData.json" / "in-the-way");
   engine::HeadlessHost host(OnPlatform("IPhonePlayer", shared.Path()));
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseAppGroupManager::Instance().Initialize();
   EXPECT_TRUE(log.Contains("Failed to save App Groups Data: "));
   EXPECT_EQ(QZBaseAppGroupManager::Instance().GetInstalledAppsList(), (std::vector<std::string>{"com.quazo.farm"}));

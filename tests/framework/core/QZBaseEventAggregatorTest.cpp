@@ -24,6 +24,7 @@
 #include "framework/core/events/OnSecondaryServiceInitialized.h"
 #include "framework/core/events/OnWebViewMessageReceived.h"
 #include "framework/core/events/OnGameSettingShouldEnable.h"
+#include "support/LogCapture.h"
 
 using namespace QZ::Base::EventAggregator;
 
@@ -219,7 +220,7 @@ TEST_F(QZBaseEventAggregatorTest, AThrowingSubscriberIsLoggedAndTheOthersStillRu
   auto& granted = QZBaseEventAggregator::GetEvent<OnModuleScreenGrantedEvent>();
   granted.Subscribe({&a, &Receiver::OnKey});
   granted.Subscribe([](const std::string&) { throw std::runtime_error("handler broke"); });
-  engine::LogCapture log;
+  test::LogCapture log;
   granted.Publish("QZAccount");
   EXPECT_EQ(calls, (std::vector<std::string>{"A:QZAccount"}));
   EXPECT_TRUE(log.Contains("handler broke"));
@@ -303,6 +304,40 @@ TEST_F(QZBaseEventAggregatorTest, APublishIsReportedToTheEngineByTheEventClassNa
   QZBaseEventAggregator::GetEvent<OnAllServicesDisabled>().Publish();
   EXPECT_EQ(heard, (std::vector<std::string>{"subscriber quiet", "OnModuleScreenGrantedEvent", "subscriber farm",
                                              "OnAllServicesDisabled"}));
+}
+
+}  // namespace
+
+namespace {
+
+class ScopedReceiver : public engine::Component {
+  ENGINE_TYPE(ScopedReceiver, engine::Component)
+ public:
+  std::vector<std::string>* calls = nullptr;
+  void OnKey(const std::string& key) { calls->push_back("scoped:" + key); }
+  void Watch() {
+    BindToLifetime(QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>().Connect({this, &ScopedReceiver::OnKey}));
+  }
+};
+
+// A scoped subscription follows the bus's own rules while it lasts (newest first, a repeat moves
+// it) and is taken off the list, not only skipped, once its component is gone.
+TEST_F(QZBaseEventAggregatorTest, AScopedSubscriptionKeepsTheBusOrderAndEndsWithItsComponent) {
+  auto& event = QZBaseEventAggregator::GetEvent<OnModuleInitializedEvent>();
+  event.Subscribe({&a, &Receiver::OnKey});
+  auto* receiver = engine::SceneObject::Create("receiver")->AddComponent<ScopedReceiver>();
+  receiver->calls = &calls;
+  receiver->Watch();
+  {
+    engine::ScopedConnection b_connection = event.Connect({&b, &Receiver::OnKey});
+    event.Publish("one");
+  }
+  event.Publish("two");
+  engine::Object::Destroy(receiver);
+  host.StepFrames(1);
+  event.Publish("three");
+  EXPECT_EQ(calls, (std::vector<std::string>{"B:one", "scoped:one", "A:one", "scoped:two", "A:two", "A:three"}));
+  EXPECT_EQ(event.SubscriberCount(), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "framework/core/events/OnMyCenterDataReceivedEvent.h"
 #include "framework/core/events/OnUtilitiesAndModulesLaunchedEvent.h"
 #include "framework/data/QZBaseDataFetcher.h"
+#include "support/LogCapture.h"
 #include "tests/framework/core/FakeModuleProxies.h"
 
 using namespace QZ::Base;
@@ -60,7 +61,7 @@ class QZBaseLaunch : public ::testing::Test {
     config.settings["dev-log"] = "true";
     config.settings["data-url"] = server.Url("/");
     host = std::make_unique<engine::HeadlessHost>(config);
-    log = std::make_unique<engine::LogCapture>();
+    log = std::make_unique<test::LogCapture>();
     if (!runtimeData.empty()) {
       engine::Resources::Get().Add("QZBaseRuntimeData", std::make_shared<engine::TextAsset>(runtimeData),
                                    engine::TextAsset::StaticAssetType());
@@ -95,7 +96,7 @@ class QZBaseLaunch : public ::testing::Test {
 
   engine::LoopbackHttpServer server;
   std::unique_ptr<engine::HeadlessHost> host;
-  std::unique_ptr<engine::LogCapture> log;
+  std::unique_ptr<test::LogCapture> log;
   QZBase* root = nullptr;
   std::vector<std::string> road;
   std::vector<std::string> relays;

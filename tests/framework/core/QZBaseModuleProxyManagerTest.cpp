@@ -10,6 +10,7 @@
 #include "framework/core/events/OnModuleScreenDeniedEvent.h"
 #include "framework/core/events/OnModuleScreenGrantedEvent.h"
 #include "framework/core/events/OnModuleScreenRequestEvent.h"
+#include "support/LogCapture.h"
 #include "tests/framework/core/FakeModuleProxies.h"
 
 using namespace QZ::Base;
@@ -33,7 +34,7 @@ engine::WorldConfig DevLogWorld() {
 class ModuleRegistry : public ::testing::Test {
  protected:
   engine::HeadlessHost host{DevLogWorld()};
-  engine::LogCapture log;
+  test::LogCapture log;
 
   void SetUp() override {
     Modules::Reset();

@@ -17,6 +17,7 @@
 #include "framework/core/QZGameSettingsProxyManager.h"
 #include "framework/core/QZPromotionProxyManager.h"
 #include "framework/core/events/OnTestModeToggledEvent.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace QZ::Base;
@@ -135,7 +136,7 @@ TEST(QZBase, EveryCallerSharesTheOneConfiguration) {
 TEST(QZBase, ASecondRootRemovesItselfAndTheFirstStaysInCharge) {
   engine::HeadlessHost host;
   QZBase* root = QZBase::Instance();
-  engine::LogCapture log;
+  test::LogCapture log;
   engine::SceneObject* other = engine::SceneObject::Create("Other");
   engine::Ref<QZBase> second = other->AddComponent<QZBase>();
   host.StepFrames(1);
@@ -175,7 +176,7 @@ TEST(QZBase, EveryRootHearsTestModesStateOnceAlsoWhenMadeAgain) {
   engine::WorldConfig config;
   config.settings["dev-log"] = "true";
   engine::HeadlessHost host(config);
-  engine::LogCapture log;
+  test::LogCapture log;
   std::vector<bool> toggled;
   EventAggregator::QZBaseEventAggregator::GetEvent<EventAggregator::OnTestModeToggledEvent>().Subscribe(
       [&](bool enabled) { toggled.push_back(enabled); });
@@ -197,7 +198,7 @@ TEST(QZBase, InitialisationLogsThroughTheFacadeWithTheRootsTag) {
   engine::WorldConfig config;
   config.settings["dev-log"] = "true";
   engine::HeadlessHost host(config);
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBase::Instance();
   EXPECT_TRUE(log.Contains("<color=orange>QZBase</color>: Initializing!"));
   EXPECT_TRUE(log.Contains("<color=orange>QZBase</color>: Initialization complete."));

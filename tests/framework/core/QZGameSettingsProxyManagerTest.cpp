@@ -12,6 +12,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "framework/core/QZGameSettingsProxy.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::QZBaseImplementer;
 using QZ::Base::QZBaseReflectionHelper;
@@ -101,7 +102,7 @@ TEST(QZGameSettingsProxyManager, RelaysTheSelectedProxy) {
   engine::HeadlessHost host(DevLogWorld());
   auto fake = std::make_shared<FakeSettingsProxy>();
   QZBaseReflectionHelper::UseImplementersInWorld<IQZGameSettingsProxy>({Giving("FakeSettingsProxy", fake)});
-  engine::LogCapture log;
+  test::LogCapture log;
   QZGameSettingsProxyManager manager;
 
   EXPECT_TRUE(log.Contains("QZGameSettingsProxyManager: Selected settings proxy: FakeSettingsProxy"));
@@ -122,7 +123,7 @@ TEST(QZGameSettingsProxyManager, TheFirstOfSeveralProxiesWinsAndTheOthersAreDisp
   first->sfx = true;
   QZBaseReflectionHelper::UseImplementersInWorld<IQZGameSettingsProxy>(
       {Giving("First", first), Giving("Second", second), Giving("Third", third)});
-  engine::LogCapture log;
+  test::LogCapture log;
   QZGameSettingsProxyManager manager;
 
   EXPECT_TRUE(manager.GetSettingState(QZGameSettingsProxySetting::SFX));

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/QZBaseReflectionHelper.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::Action;
 using QZ::Base::QZBaseImplementer;
@@ -116,7 +117,7 @@ class QZPromotionProxyManagerTest : public ::testing::Test {
     return config;
   }
   engine::HeadlessHost host{DevLog()};
-  engine::LogCapture initializationLog;
+  test::LogCapture initializationLog;
   Journal journal;
   Journal initialization;
   std::vector<std::shared_ptr<void>> kept;  // promoters outlive the arbiter, as a module's may
@@ -155,7 +156,7 @@ TEST_F(QZPromotionProxyManagerTest, AStartTellsEveryHandlerThenRaisesTheState) {
 
 TEST_F(QZPromotionProxyManagerTest, AStartWhilePromotingIsRefusedEvenFromTheCurrentPromoter) {
   StartFromA();
-  engine::LogCapture log;
+  test::LogCapture log;
   a->RequestStart();
   b->RequestStart();
   EXPECT_TRUE(journal.empty());
@@ -177,7 +178,7 @@ TEST_F(QZPromotionProxyManagerTest, AnOverrideWhileIdleStartsOnlyWhenAHandlerIsA
 
 TEST_F(QZPromotionProxyManagerTest, AnOverrideWhilePromotingSwapsThePromoterQuietly) {
   StartFromA();
-  engine::LogCapture log;
+  test::LogCapture log;
   b->RequestOverride();
   EXPECT_EQ(journal, (Journal{"PromoterA invisible"}));
   EXPECT_TRUE(manager->IsPromoterActive(b));
@@ -199,7 +200,7 @@ TEST_F(QZPromotionProxyManagerTest, OnlyTheCurrentPromoterStopsThePromotion) {
   b->RequestStop();  // idle: nothing
   EXPECT_TRUE(journal.empty());
   StartFromA();
-  engine::LogCapture log;
+  test::LogCapture log;
   b->RequestStop();
   EXPECT_TRUE(journal.empty());
   EXPECT_TRUE(log.Contains("Can't stop promotion, promotion from: PromoterA is active."));
@@ -212,7 +213,7 @@ TEST_F(QZPromotionProxyManagerTest, OnlyTheCurrentPromoterStopsThePromotion) {
 
 TEST_F(QZPromotionProxyManagerTest, ASilentStopTellsEveryoneButTheReporterAndRaisesNoState) {
   StartFromA();
-  engine::LogCapture log;
+  test::LogCapture log;
   h->ReportSilentStop();
   EXPECT_EQ(journal, (Journal{"PromoterA invisible", "PromoterB invisible", "HandlerK stop silently"}));
   EXPECT_FALSE(manager->IsPromoterActive(a));

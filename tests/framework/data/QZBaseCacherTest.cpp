@@ -15,6 +15,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/data/QZBaseCacherRegistry.h"
+#include "support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using engine::DateTime;
@@ -66,7 +67,7 @@ class QZBaseCacherTest : public ::testing::Test {
 
   test::TempDir data;
   std::unique_ptr<engine::HeadlessHost> host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(QZBaseCacherTest, WritesReadsAndReplacesEntries) {

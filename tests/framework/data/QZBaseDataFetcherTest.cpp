@@ -16,6 +16,7 @@
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
 #include "framework/core/events/OnMyCenterDataReceivedEvent.h"
+#include "support/LogCapture.h"
 
 using engine::LoopbackHttpServer;
 using QZ::Base::QZBase;
@@ -68,7 +69,7 @@ class QZBaseDataFetcherTest : public ::testing::Test {
 
   LoopbackHttpServer server;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseDataFetcher* fetcher = nullptr;
   std::vector<std::string> replies;
   std::vector<std::string> myCenterParts;
@@ -261,7 +262,7 @@ TEST(QZBaseDataFetcherLog, AFailedAttemptSaysWhyWithoutTheQuery) {
     config.settings["data-url"] = server.Url("/?token=s3cret");
     if (c.status == 0) server.Stop();
     engine::HeadlessHost host(config);
-    engine::LogCapture log;
+    test::LogCapture log;
     QZBaseDataFetcher* fetcher = QZBaseDataFetcher::Instance();
     fetcher->FetchData(false);
     ASSERT_TRUE(host.StepUntil([&] { return fetcher->State() == State::Failed; }, kMaxSeconds));

@@ -9,6 +9,7 @@
 #include "framework/core/QZBase.h"
 #include "framework/language/QZBaseLanguageManager.h"
 #include "support/TempDir.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::QZBase;
 using QZ::Base::QZBaseDataFetcherUrlManager;
@@ -120,7 +121,7 @@ TEST(QZBaseDataFetcherUrlManager, ADataUrlSettingThatIsNotHttpsOrLoopbackIsNotUs
     SCOPED_TRACE(address);
     engine::HeadlessHost host(Device("English", address));
     Configuration();
-    engine::LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(QZBaseDataFetcherUrlManager::GetBaseUrl(), "");
     EXPECT_EQ(log.CountContaining("The setting \"data-url\" is not used: the data-service address"), 1);
     EXPECT_TRUE(log.Contains("https:// only"));
@@ -136,7 +137,7 @@ TEST(QZBaseDataFetcherUrlManager, ADeploySettingThatIsNotHttpsIsNotUsed) {
   config.resourcesOverlay = overlay.Path();
   engine::HeadlessHost host(config);
   Configuration();
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(QZBaseDataFetcherUrlManager::BaseUrlOfTier(TierType::Production), "");
   EXPECT_TRUE(log.Contains("The deploy setting \"DataFetcherProductionURL\" is not used: the data-service address "
                            "\"http://data.quazo.com/\" is refused: the data service is reached over https:// only"));

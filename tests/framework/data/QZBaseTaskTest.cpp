@@ -13,6 +13,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::QZBaseTask;
 using QZ::Base::QZBaseTaskManager;
@@ -173,7 +174,7 @@ TEST_F(QZBaseTaskTest, AFailingRoutineIsLoggedAndEnds) {
     co_yield nullptr;
     throw std::runtime_error("cache file unreadable");
   };
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseTask task(failing());
   finished.Watch(task);
   host.StepFrames(4);

@@ -15,6 +15,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
+#include "support/Waits.h"
 
 using QZ::Base::QZBaseThreadManager;
 
@@ -44,29 +46,12 @@ class Gate {
   bool open_ = false;
 };
 
-// Steps frames until `done` answers true; bounded by wall time because pool threads do real work.
-bool StepUntilWithin(engine::HeadlessHost& host, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    host.StepFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
-bool WaitWithin(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using test::StepUntilWithin;
+using test::WaitWithin;
 
 TEST(QZBaseThreadManager, TenActionsRunAsEightAndThenTwoAndAFailureFreesItsSlot) {
   engine::HeadlessHost host({}, kFps);
-  engine::LogCapture log;
+  test::LogCapture log;
   Gate failGate;
   Gate workGate;
   std::atomic<int> done{0};
@@ -131,7 +116,7 @@ TEST(QZBaseThreadManager, ADelayedMainThreadActionRunsInTheFirstFrameItsGameTime
 TEST(QZBaseThreadManager, QueuedActionsRunInTheNextFrameInOrderAndMayQueueMore) {
   engine::HeadlessHost host({}, kFps);
   std::vector<std::pair<int, int64_t>> ran;
-  engine::LogCapture log;
+  test::LogCapture log;
   QZBaseThreadManager::QueueOnMainThread([&] {
     ran.emplace_back(1, engine::Time::frameCount());
     QZBaseThreadManager::QueueOnMainThread([&] { ran.emplace_back(3, engine::Time::frameCount()); });

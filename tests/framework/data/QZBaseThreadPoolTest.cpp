@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
+#include "support/Waits.h"
 
 using QZ::Base::QZBaseThreadPool;
 
@@ -26,14 +28,7 @@ std::string ThreadName() {
   return name;
 }
 
-bool WaitWithin(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+using test::WaitWithin;
 
 TEST(QZBaseThreadPool, IdleWorkersTakeTasksInAFixedRotation) {
   QZBaseThreadPool pool(3);
@@ -51,7 +46,7 @@ TEST(QZBaseThreadPool, IdleWorkersTakeTasksInAFixedRotation) {
 }
 
 TEST(QZBaseThreadPool, AFailingTaskIsLoggedAndItsWorkerCarriesOn) {
-  engine::LogCapture log;
+  test::LogCapture log;
   std::atomic<int> ran{0};
   {
     QZBaseThreadPool pool(1);
@@ -77,7 +72,7 @@ TEST(QZBaseThreadPool, DisposeRunsWhatIsQueuedAndThenRefusesTasks) {
   });
   pool->QueueTask([&] { ++ran; });  // waits in the queue behind the blocked one
 
-  engine::LogCapture log;
+  test::LogCapture log;
   std::thread disposer([&] { pool->Dispose(); });
   // Dispose waits for the queue to empty; meanwhile it refuses new tasks.
   ASSERT_TRUE(WaitWithin([&] { return !pool->QueueTask([] {}); }));

@@ -11,6 +11,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "framework/data/QZBaseWWWRequester.h"
+#include "support/LogCapture.h"
 
 using engine::LoopbackHttpServer;
 using QZ::Base::WWWSupport::QZBaseWWWRequest;
@@ -50,7 +51,7 @@ class QZBaseWWWRequestTest : public ::testing::Test {
 
   LoopbackHttpServer server;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(QZBaseWWWRequestTest, ADownloadCompletesWithItsReplyOrItsError) {

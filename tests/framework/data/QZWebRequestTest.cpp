@@ -12,6 +12,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "framework/data/QZWebRequestCore.h"
+#include "support/LogCapture.h"
 
 using engine::LoopbackHttpServer;
 using QZ::WebRequest::QZWebRequest;
@@ -56,7 +57,7 @@ class QZWebRequestTest : public ::testing::Test {
 
   LoopbackHttpServer server;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(QZWebRequestTest, SevenRequestsRunAsSixAndTheSeventhStartsWhenOneCompletes) {

@@ -26,6 +26,7 @@
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
 #include "framework/diagnostics/QZConsole.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace QZ::Base;
@@ -71,7 +72,7 @@ class QZBaseTestModeTest : public ::testing::Test {
     config.settings = std::move(settings);
     config.settings["dev-log"] = "true";
     host = std::make_unique<engine::HeadlessHost>(config);
-    log = std::make_unique<engine::LogCapture>();
+    log = std::make_unique<test::LogCapture>();
     engine::Resources::Get().Add("QZBaseRuntimeData", std::make_shared<engine::TextAsset>(runtimeData),
                                  engine::TextAsset::StaticAssetType());
     toggledEvents.clear();
@@ -102,7 +103,7 @@ class QZBaseTestModeTest : public ::testing::Test {
 
   test::TempDir data;
   std::unique_ptr<engine::HeadlessHost> host;
-  std::unique_ptr<engine::LogCapture> log;
+  std::unique_ptr<test::LogCapture> log;
   std::vector<bool> toggledEvents;
   int hiddenEvents = 0;
 };

@@ -12,8 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/diagnostics/QZLoggerHandler.h"
+#include "support/LogCapture.h"
 
-using engine::LogCapture;
+using test::LogCapture;
 using engine::LogType;
 
 namespace {
@@ -56,7 +57,7 @@ TEST(QZLogger, ReleasedConfigurationWritesNothingEvenWhenEnabled) {
   for (const auto& value : std::vector<std::optional<std::string>>{std::nullopt, "false", "", "1", "TRUE"}) {
     SCOPED_TRACE(value.value_or("(unset)"));
     engine::HeadlessHost host(WithDevLog(value));
-    LogCapture log;
+    test::LogCapture log;
     QZLogger::Enabled(true);
     CallEveryOverload();
     QZLogger::Enabled(false);
@@ -67,14 +68,14 @@ TEST(QZLogger, ReleasedConfigurationWritesNothingEvenWhenEnabled) {
 }
 
 TEST(QZLogger, WithoutAWorldNothingIsWritten) {
-  LogCapture log;
+  test::LogCapture log;
   CallEveryOverload();
   EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(QZLogger, DevelopmentConfigurationWritesTagAndMessageToTheEngineLog) {
   engine::HeadlessHost host(WithDevLog("true"));
-  LogCapture log;
+  test::LogCapture log;
   const std::string tag = "<color=cyan>QZBaseCacher</color>";
 
   QZLogger::Log(tag, "Saved registry");
@@ -91,7 +92,7 @@ TEST(QZLogger, DevelopmentConfigurationWritesTagAndMessageToTheEngineLog) {
       {LogType::Info, tag + ": Saved registry"},
       {LogType::Warning, tag + ": Cache entry expired"},
       {LogType::Error, tag + ": Cannot read file"},
-      {LogType::Error, tag + ": Asserted"},
+      {LogType::Assert, tag + ": Asserted"},
       {LogType::Info, "No tag here"},
       {LogType::Exception, "broken state"},
       {LogType::Exception, "rethrown"},
@@ -106,7 +107,7 @@ TEST(QZLogger, DevelopmentConfigurationWritesTagAndMessageToTheEngineLog) {
 
 TEST(QZLogger, DevelopmentConfigurationAlsoWritesFromOtherThreads) {
   engine::HeadlessHost host(WithDevLog("true"));
-  LogCapture log;
+  test::LogCapture log;
   std::thread worker([] { QZLogger::Log("<color=teal>QZWebRequestCore</color>", "Disposed request"); });
   worker.join();
   EXPECT_TRUE(log.Contains("<color=teal>QZWebRequestCore</color>: Disposed request"));
@@ -129,7 +130,7 @@ TEST(QZLoggerHandler, FillsCompositeFormatsAndWritesWithTheMappedType) {
   };
   for (const auto& c : cases) EXPECT_EQ(QZ::Base::QZLoggerHandler::Format(c.format, c.args), c.expected) << c.format;
 
-  LogCapture log;
+  test::LogCapture log;
   QZ::Base::QZLoggerHandler handler;
   handler.LogFormat(QZLogType::Warning, nullptr, "{0} left", {"QZBase"});
   handler.LogFormat(QZLogType::Assert, nullptr, "check", {});
@@ -137,7 +138,7 @@ TEST(QZLoggerHandler, FillsCompositeFormatsAndWritesWithTheMappedType) {
   ASSERT_EQ(log.Lines().size(), 3u);
   EXPECT_EQ(log.Lines()[0].type, LogType::Warning);
   EXPECT_EQ(log.Lines()[0].text, "QZBase left");
-  EXPECT_EQ(log.Lines()[1].type, LogType::Error);
+  EXPECT_EQ(log.Lines()[1].type, LogType::Assert);
   EXPECT_EQ(log.Lines()[2].type, LogType::Exception);
   EXPECT_EQ(log.Lines()[2].text, "thrown");
 }

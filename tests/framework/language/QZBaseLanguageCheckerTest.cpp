@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using QZ::Base::Language::QZBaseLanguage;
 using QZ::Base::Language::QZBaseLanguageNames;
@@ -59,7 +60,7 @@ TEST(QZBaseLanguageChecker, MapsTheSystemLanguageAndTheLocale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.language) + " " + c.locale + " " + c.platform);
     engine::HeadlessHost host(Device(c.language, c.locale, c.platform));
-    engine::LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(QZBaseLanguageNames::Name(QZBaseLanguageChecker::GetLanguage()), QZBaseLanguageNames::Name(c.expected));
     EXPECT_EQ(log.Contains("Unable to parse language string. Setting language to: English\n"),
               std::string(c.language) == "Afrikaans");
@@ -69,7 +70,7 @@ TEST(QZBaseLanguageChecker, MapsTheSystemLanguageAndTheLocale) {
 TEST(QZBaseLanguageChecker, AFailingAndroidCallCountsAsNoAnswer) {
   engine::HeadlessHost host(Device("Unknown", "de_DE", "Android"));
   engine::AndroidBridge::Current().RemoveClass("java.util.Locale");
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(QZBaseLanguageChecker::GetLanguage(), QZBaseLanguage::English);
   EXPECT_TRUE(log.Contains("Unable to get Android language string."));
   EXPECT_TRUE(log.Contains("Unable to get Android locale string."));

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 using QZ::Base::Language::QZBaseLanguage;
@@ -57,7 +58,7 @@ class QZBaseLanguageManagerTest : public ::testing::Test {
 
   test::TempDir overlay;
   std::unique_ptr<engine::HeadlessHost> host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(QZBaseLanguageManagerTest, ALanguageTheBuildDoesNotSupportRunsInEnglish) {

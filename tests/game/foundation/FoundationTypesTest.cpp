@@ -19,6 +19,7 @@
 #include "game/foundation/shell/DontDestroy.h"
 #include "tests/support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -68,7 +69,7 @@ class AuthoredFoundation : public ::testing::Test {
 };
 
 TEST_F(AuthoredFoundation, ATemplateBuildsTheDisplayTheClipsAndTheDelayedCall) {
-  LogCapture log;
+  test::LogCapture log;
   SceneObject* prototype = Resources::Get().LoadTemplate("Misc/PriceTag");
   ASSERT_NE(prototype, nullptr);
   SceneObject* tag = Instantiate(prototype);

@@ -21,6 +21,7 @@
 #include "game/lines/salad/SaladData.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
+#include "support/LogCapture.h"
 
 using namespace farm;
 
@@ -77,7 +78,7 @@ class LineGoods : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST(LineEnumerations, KeepTheirStoredValues) {
@@ -200,7 +201,7 @@ TEST(LineGoodsWithoutTemplates, AreAWarningAndNoView) {
   engine::WorldConfig config;
   config.assetsDir = empty.Path();
   engine::HeadlessHost host(config);
-  engine::LogCapture log;
+  test::LogCapture log;
   const size_t before = host.GetWorld().ObjectCount();
   for (const Line& line : kLines) {
     SCOPED_TRACE(line.className);

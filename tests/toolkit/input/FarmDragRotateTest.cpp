@@ -10,6 +10,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/LogCapture.h"
 #include "tests/toolkit/input/DragScene.h"
 #include "toolkit/input/FarmDragRotatePhysics.h"
 
@@ -245,7 +246,7 @@ TEST_F(RotatePhysics, ReportsStartFromTheStartingAngleAndCrossZeroTheShortWay) {
 }
 
 TEST_F(RotatePhysics, WithoutABodyItLogsOnceAndStaysDisabled) {
-  LogCapture log;
+  test::LogCapture log;
   FarmDragRotatePhysics* rotate = BuildWheel<FarmDragRotatePhysics>();
   EXPECT_EQ(log.Count(LogType::Error), 1);
   EXPECT_TRUE(log.Contains("FarmDragRotatePhysics on Wheel: needs a Rigidbody"));

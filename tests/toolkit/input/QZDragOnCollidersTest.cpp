@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/LogCapture.h"
 #include "tests/toolkit/input/DragScene.h"
 #include "toolkit/input/QZCollisionNotifier.h"
 
@@ -69,7 +70,7 @@ class SurfaceDrag : public DragScene {
 
 TEST_F(SurfaceDrag, SetUpWithoutPhysicsWarnsAndFreesTheBody) {
   SceneObject* table = MakeSurface("Table", {0, 0, 0});
-  LogCapture log;
+  test::LogCapture log;
   MakePuck({0, 0, 0}, {table});
   body->isKinematic = true;
   Setup(10, false);
@@ -91,7 +92,7 @@ TEST_F(SurfaceDrag, WithoutABodyOrAControllerItLogsOnceAndStaysDisabled) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LogCapture log;
+    test::LogCapture log;
     SceneObject* object = MakeTarget("Puck", {0, 0, 0});
     if (c.body) object->AddComponent<Rigidbody>()->useGravity = false;
     if (c.controller) object->AddComponent<QZColliderSurfaceController>();

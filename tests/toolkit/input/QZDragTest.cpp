@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/LogCapture.h"
 #include "tests/toolkit/input/DragScene.h"
 #include "toolkit/input/QZTouchEventSender.h"
 
@@ -310,7 +311,7 @@ TEST_F(Drag, DestroyedDuringADragItStopsAndHearsNothingMore) {
 }
 
 TEST_F(Drag, WithoutAReceiverItLogsOnceAndStaysDisabled) {
-  LogCapture log;
+  test::LogCapture log;
   SceneObject* bare = SceneObject::Create("Bare");
   bare->AddComponent<BoxCollider>();
   RecordingDrag* drag = MakeDrag(bare);

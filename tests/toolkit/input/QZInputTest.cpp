@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
-#include "engine/math/MathExpect.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/events/EventSystem.h"
 #include "toolkit/input/QZInput.h"
 #include "toolkit/input/QZKeyboardTouchSimulator.h"
+#include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using namespace QZCommon;
@@ -336,7 +337,7 @@ TEST(KeyboardSimulatorWithoutMainCamera, WarnsAndStillWorks) {
   HeadlessHost editor(OnPlatform("LinuxEditor"), 50.0);
   auto device = std::make_shared<ScriptedInputDevice>();
   Input::SetDevice(device);
-  LogCapture log;
+  test::LogCapture log;
   SceneObject::Create("Sim")->AddComponent<QZKeyboardTouchSimulator>();
   editor.StepFrames(1);
   EXPECT_TRUE(log.Contains(

@@ -21,6 +21,7 @@
 #include "toolkit/input/QZRaycastReceiver.h"
 #include "toolkit/input/QZRaycaster.h"
 #include "toolkit/input/QZTouchEventSender.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace QZCommon;
@@ -317,7 +318,7 @@ TEST_F(Raycasting, ACameraDestroyedWithItsSceneUnregisters) {
 }
 
 TEST_F(Raycasting, ARaycastCameraWithoutACameraStaysOut) {
-  LogCapture log;
+  test::LogCapture log;
   SceneObject::Create("Rig")->AddComponent<QZRaycastCamera>();
   Frame();
   EXPECT_TRUE(log.Contains("QZRaycastCamera: no camera attached to Rig"));

@@ -16,6 +16,7 @@
 #include "toolkit/input/QZTouchEventSender.h"
 #include "toolkit/painting/PaintingRaycaster.h"
 #include "toolkit/painting/TextureDrawer.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace QZCommon;
@@ -242,7 +243,7 @@ TEST_F(PaintingRouting, OneLastTouchedListServesAllFingers) {
 TEST_F(PaintingRouting, WithoutTheSenderADrawerSaysTheRouterFailedAndStillPaintsByHand) {
   Object::Destroy(QZTouchEventSender::Instance()->GetSceneObject());
   Frame();
-  LogCapture log;
+  test::LogCapture log;
   TextureDrawer* drawer = MakeDrawer("Late", {0, 0, 0});
   EXPECT_TRUE(log.Contains("PaintingManager had problems instantiating."));
   EXPECT_EQ(PaintingRaycaster::Existing(), nullptr);

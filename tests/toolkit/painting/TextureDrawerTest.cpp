@@ -12,6 +12,7 @@
 #include "tests/toolkit/painting/PaintingScene.h"
 #include "toolkit/painting/PaintingRaycaster.h"
 #include "toolkit/painting/TextureDrawer.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace QZCommon;
@@ -295,7 +296,7 @@ TEST_F(DrawerWithoutPlugIn, EachUploadFailsAsNotSupportedAndTheRectangleGrowsUnt
   TextureDrawer* drawer = StartedDrawer();
   const Texture& gpu = *drawer->WorkingTexture();
   const uint64_t version = gpu.GpuVersion();
-  LogCapture log;
+  test::LogCapture log;
   drawer->OnTouch(0, {10, 10});
   host.StepFrames(1);
   drawer->OnTouch(0, {50, 20});
@@ -345,7 +346,7 @@ TEST_F(TextureDrawerTest, TheFirstFrameSetsUpAgainFromInitTextureReplacingAPrelo
 }
 
 TEST_F(TextureDrawerTest, SceneSetUpTakesTheMaterialTextureAndAddsAMissingCollider) {
-  LogCapture log;
+  test::LogCapture log;
   SceneObject* object = MakePaintable("Canvas", {0, 0, 0}, 1, false);
   auto painting = Filled(3, 3, {7, 7, 7, 255});
   object->GetComponent<Renderer>()->GetMaterial()->SetTexture("_MainTex", painting);

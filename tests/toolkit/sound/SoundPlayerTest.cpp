@@ -23,6 +23,7 @@
 #include "toolkit/sound/SoundInfo.h"
 #include "toolkit/sound/SoundList.h"
 #include "toolkit/sound/SoundPlayer.h"
+#include "support/LogCapture.h"
 
 using namespace QZCommon;
 using engine::AudioSource;
@@ -97,7 +98,7 @@ class Sounds : public ::testing::Test {
   SoundData data;
   engine::HeadlessHost host;
   // The templates are in use: no source falls back to a plain one.
-  engine::LogCapture log;
+  test::LogCapture log;
   void TearDown() override { EXPECT_EQ(log.CountContaining("no audio source template"), 0); }
 };
 
@@ -116,7 +117,7 @@ TEST(SoundEventIDGenerator, WrapsToZeroWithItsErrorLine) {
   engine::HeadlessHost host;
   SoundInternal::SoundEventIDGenerator generator;
   generator.curInUseNumber = INT_MAX - 2;
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(generator.GetID(), INT_MAX - 1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
   EXPECT_EQ(generator.GetID(), 0);
@@ -311,7 +312,7 @@ TEST_F(Sounds, StoppingFromACompletionHandlerSkipsNothing) {
 
 TEST_F(Sounds, ASoundWithoutClipsLogsAnErrorAndGivesMinusOne) {
   SoundPlayer* player = MakePlayer(false, {"Sounds/silent", "Sounds/water"});
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(player->Play("silent"), -1);
   EXPECT_EQ(log.CountContaining("the sound 'silent' has no audio clips"), 1);
   EXPECT_FALSE(player->IsSoundPlaying("silent"));
@@ -457,7 +458,7 @@ TEST(SoundExampleScene, PlaysTheShippedSoundsFromItsButtons) {
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   engine::HeadlessHost host(engine::WorldConfig{}, 50.0);
-  engine::LogCapture log;
+  test::LogCapture log;
   ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("SoundExample"));
   host.StepFrames(1);
   auto* controls = SceneObject::Find("Controls")->GetComponent<SoundManagerExample>();

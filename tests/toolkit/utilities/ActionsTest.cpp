@@ -10,6 +10,7 @@
 #include "toolkit/utilities/CompositeAction.h"
 #include "toolkit/utilities/SequenceAction.h"
 #include "toolkit/utilities/StopWatch.h"
+#include "support/LogCapture.h"
 
 using namespace QZCommon;
 
@@ -110,7 +111,7 @@ TEST_F(Actions, LifeCycleFlagsWarningInterruptAndReset) {
   int starts = 0;
   action->actionStartEvent.Add([&] { ++starts; });
   {
-    engine::LogCapture log;
+    test::LogCapture log;
     action->StartAction();
     action->StartAction();
     EXPECT_EQ(log.CountContaining("Are you sure you started the action before to initialize it on purpose ?"), 2);
@@ -129,7 +130,7 @@ TEST_F(Actions, LifeCycleFlagsWarningInterruptAndReset) {
   EXPECT_FALSE(action->IsActionEnd());
   EXPECT_TRUE(action->IsActionRunning());
   {
-    engine::LogCapture log;
+    test::LogCapture log;
     action->Init();
     action->StartAction();
     EXPECT_EQ(log.Count(engine::LogType::Warning), 0);

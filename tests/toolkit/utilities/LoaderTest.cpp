@@ -13,6 +13,7 @@
 #include "toolkit/utilities/AnimationHelper.h"
 #include "toolkit/utilities/ExampleLoader.h"
 #include "toolkit/utilities/Loader.h"
+#include "support/LogCapture.h"
 
 using namespace QZCommon;
 using engine::Scene;
@@ -65,7 +66,7 @@ class LoaderTransition : public ::testing::Test {
 };
 
 TEST_F(LoaderTransition, RaisesItsFiveEventsInOrderAndEndsOnTheTarget) {
-  engine::LogCapture log;
+  test::LogCapture log;
   Loader::LoadScene("Target");
   EXPECT_TRUE(Loader::IsLoading());
   EXPECT_EQ(Loader::GetLoadingScene(), "Target");

@@ -8,6 +8,7 @@
 #include "support/TempDir.h"
 #include "toolkit/utilities/QZLanguageHelper.h"
 #include "toolkit/utilities/QZLanguageManager.h"
+#include "support/LogCapture.h"
 
 using namespace QZCommon;
 
@@ -70,7 +71,7 @@ TEST(QZLanguageHelper, LocaleTextsDecideChineseAndPortugueseVariants) {
 
 TEST(QZLanguageHelper, AnUnknownLanguageFallsBackToEnglishWithItsLine) {
   engine::World world(Device("Greek", "el_GR"));
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(QZLanguageHelper::GetLanguage(), QZLanguage::English);
   EXPECT_EQ(QZLanguageHelper::GetLanguageString(), "English");
   EXPECT_EQ(log.CountContaining(
@@ -81,7 +82,7 @@ TEST(QZLanguageHelper, AnUnknownLanguageFallsBackToEnglishWithItsLine) {
 TEST(QZLanguageHelper, FailingAndroidCallsGiveEmptyTextsAndTheirLines) {
   engine::World world(Device("Chinese", "zh_TW"));
   engine::ScriptedAndroidBridge bridge(engine::ScriptedAndroidBridge::Start::Empty);
-  engine::LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(QZLanguageHelper::GetLanguage(), QZLanguage::ChineseSimplified);
   EXPECT_EQ(log.CountContaining("QZCommon language system -> Unable to get Android locale string."), 1);
   EXPECT_EQ(QZLanguageHelper::AndroidDisplayLanguage(), "");

@@ -20,6 +20,7 @@
 #include "toolkit/utilities/FPSReadOut.h"
 #include "toolkit/utilities/RandomParticleStartColor.h"
 #include "toolkit/utilities/ScreenAlign.h"
+#include "support/LogCapture.h"
 
 using namespace QZCommon;
 using engine::Vector3;
@@ -160,7 +161,7 @@ TEST_F(Components, AspectRatioFramesStopAtTheFirstStringWithoutASeparator) {
   EXPECT_NEAR(rt.y, 900.0f, 0.05f);
   EXPECT_EQ(helper->OnDrawGizmos().size(), 4u);
 
-  engine::LogCapture log;
+  test::LogCapture log;
   helper->Resolutions = {"16x9", "4:x", "4:3"};
   host.StepFrames(1);
   ASSERT_EQ(helper->data.size(), 2u);
@@ -179,7 +180,7 @@ TEST_F(Components, AspectRatioHelperWithoutACameraSaysSo) {
   auto* object = engine::SceneObject::Create("helper");
   auto* helper = object->AddComponent<AspectRatioHelper>();
   helper->Resolutions = {"16x9"};
-  engine::LogCapture log;
+  test::LogCapture log;
   host.StepFrames(1);
   EXPECT_TRUE(helper->data.empty());
   EXPECT_EQ(log.CountContaining("You need to attach this script to an object with a camera component !"), 1);

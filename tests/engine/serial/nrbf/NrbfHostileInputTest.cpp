@@ -10,6 +10,7 @@
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfReader.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
+#include "support/LogCapture.h"
 
 // Untrusted bytes: every fault is one clear error, never a crash, and reading
 // them allocates little whatever lengths and counts they claim.
@@ -343,7 +344,7 @@ TEST(NrbfHostileInput, StrayBytesAfterTheEndAreIgnored) {
       SCOPED_TRACE(tail.size());
       auto bytes = valid;
       bytes.insert(bytes.end(), tail.begin(), tail.end());
-      LogCapture log;
+      test::LogCapture log;
       const auto read = NrbfReader::Read(bytes);
       ASSERT_TRUE(read) << read.Error();
       EXPECT_EQ(NrbfWriter().Write(*read.Value()).Value(), NrbfWriter().Write(*clean.Value()).Value());

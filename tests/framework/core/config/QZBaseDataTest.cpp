@@ -11,9 +11,10 @@
 #include "engine/serial/Json.h"
 #include "engine/serial/JsonUtility.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-using engine::LogCapture;
+using test::LogCapture;
 using engine::LogType;
 using QZ::Base::QZBaseCountryCode;
 using QZ::Base::QZBaseData;
@@ -42,7 +43,7 @@ const std::string kResourceWithSecrets = R"({
                                "mixpanelToken": "MIXPANEL-TOKEN-0AB"}
 })";
 
-void ExpectNoSecretIn(const LogCapture& log) {
+void ExpectNoSecretIn(const test::LogCapture& log) {
   for (const auto& line : log.Lines()) {
     for (const auto& secret : kSecrets) EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
   }
@@ -57,7 +58,7 @@ engine::WorldConfig DevLogWorld() {
 TEST(QZBaseData, OnlyKillOutgoingTrafficLeavesEverythingElseAtItsDefault) {
   engine::HeadlessHost host;
   UseRuntimeData(R"({"baseInformationData": {"killOutgoingTraffic": true}})");
-  LogCapture log;
+  test::LogCapture log;
   QZBaseData reader;
   auto data = reader.GetRuntimeCoreData();
 
@@ -119,7 +120,7 @@ TEST(QZBaseData, BrokenResourceGivesAWholeDefaultConfigurationAndOneClearError) 
     SCOPED_TRACE(text);
     engine::HeadlessHost host(DevLogWorld());
     UseRuntimeData(text);
-    LogCapture log;
+    test::LogCapture log;
     QZBaseData reader;
     auto data = reader.GetRuntimeCoreData();
 
@@ -136,7 +137,7 @@ TEST(QZBaseData, AFieldOfTheWrongTypeKeepsItsDefaultAndIsNamed) {
   engine::HeadlessHost host;
   UseRuntimeData(R"({"baseInformationData": {"killOutgoingTraffic": "yes", "killParentsLock": true},
                      "updaterInformationData": {"enabled": true, "dataFetchingArguments": "one"}})");
-  LogCapture log;
+  test::LogCapture log;
   QZBaseData reader;
   auto data = reader.GetRuntimeCoreData();
 
@@ -154,7 +155,7 @@ TEST(QZBaseData, AbsentResourceGivesDefaultsAndAnEmptyText) {
   engine::WorldConfig config;
   config.assetsDir = emptyAssets.Path();
   engine::HeadlessHost host(config);
-  LogCapture log;
+  test::LogCapture log;
   QZBaseData reader;
   auto data = reader.GetRuntimeCoreData();
 
@@ -166,7 +167,7 @@ TEST(QZBaseData, AbsentResourceGivesDefaultsAndAnEmptyText) {
 TEST(QZBaseData, SecretsAreReadButNeverLogged) {
   engine::HeadlessHost host(DevLogWorld());
   UseRuntimeData(kResourceWithSecrets);
-  LogCapture log;
+  test::LogCapture log;
   QZBaseData reader;
   auto data = reader.GetRuntimeCoreData();
   host.StepFrames(2);
@@ -240,7 +241,7 @@ TEST(QZBaseData, RefusedAdvertisingIdentifierLeavesTheDeviceRecordEmpty) {
 // The shipped resource names every record and field, and nothing else, so a typo in it shows here.
 TEST(QZBaseData, ShippedResourceHasEveryRecordAndFieldOfADevelopmentBuild) {
   engine::HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   QZBaseData reader;
   auto data = reader.GetRuntimeCoreData();
 

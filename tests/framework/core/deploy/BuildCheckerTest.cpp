@@ -18,9 +18,10 @@
 #include "framework/core/deploy/plans/Unknown.h"
 #include "framework/core/deploy/platforms/Huawei.h"
 #include "framework/core/deploy/platforms/Unknown.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
-using engine::LogCapture;
+using test::LogCapture;
 using engine::LogType;
 using QZ::Deploy::BuildChecker;
 using QZ::Deploy::RuntimeSettingsLoader;
@@ -82,7 +83,7 @@ void ExpectFakeData(const BuildChecker::BuildData& data) {
 TEST(BuildChecker, CompleteSettingsFillTheBuildDataWithoutWarning) {
   engine::HeadlessHost host;
   UseDeploySettings(ToJson(ValidSettings()));
-  LogCapture log;
+  test::LogCapture log;
   const BuildChecker::BuildData& data = BuildChecker::GetData();
 
   EXPECT_EQ(data.VCSVersion, "abc123");
@@ -112,7 +113,7 @@ TEST(BuildChecker, ABrokenVersionCodeGivesTheFakeBuildData) {
   Settings settings = ValidSettings();
   settings["BundleVersionCode"] = "12a";
   UseDeploySettings(ToJson(settings));
-  LogCapture log;
+  test::LogCapture log;
 
   ExpectFakeData(BuildChecker::GetData());
   EXPECT_EQ(log.CountContaining("BuildChecker.Determine: There is a problem filling the build data!("), 1);
@@ -126,7 +127,7 @@ TEST(BuildChecker, MissingOrCorruptSettingsGiveTheFakeBuildData) {
     SCOPED_TRACE(text);
     engine::HeadlessHost host;
     UseDeploySettings(text);
-    LogCapture log;
+    test::LogCapture log;
     ExpectFakeData(BuildChecker::GetData());
     EXPECT_GE(log.CountContaining("Failed loading runtime settings, ensure the file exists and is not corrupted"), 1);
   }
@@ -144,14 +145,14 @@ TEST(BuildChecker, TheBuildDataIsDeterminedOncePerRun) {
   Settings changed = ValidSettings();
   changed["BundleVersionCode"] = "43";
   UseDeploySettings(ToJson(changed));
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(BuildChecker::GetData().BundleVersionCode, 42);
   EXPECT_EQ(log.CountContaining("buildData."), 0);
 }
 
 TEST(BuildChecker, TheShippedDeploySettingsAreComplete) {
   engine::HeadlessHost host;
-  LogCapture log;
+  test::LogCapture log;
   const BuildChecker::BuildData& data = BuildChecker::GetData();
   EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0);
   EXPECT_TRUE(data.DeploymentInfo.IsGooglePlatform());

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 
 using QZ::Deploy::URLEncoder;
 
@@ -32,7 +33,7 @@ TEST(URLEncoder, AMalformedPieceFailsTheLoadAndEmptiesTheDictionary) {
                                   std::string("a=1&"), std::string("&a=1")}) {
     SCOPED_TRACE(text);
     engine::HeadlessHost host;
-    engine::LogCapture log;
+    test::LogCapture log;
     URLEncoder encoder;
     encoder.Set("kept", "before");
     EXPECT_FALSE(encoder.Load(text));

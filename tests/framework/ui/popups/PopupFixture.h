@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
 #include "framework/FrameworkTypes.h"
+#include "support/LogCapture.h"
 
 namespace popuptest {
 
@@ -32,7 +33,7 @@ class PopupFixture : public ::testing::Test, private Registered {
  protected:
   engine::HeadlessHost host;
   std::shared_ptr<engine::ScriptedInputDevice> input = std::make_shared<engine::ScriptedInputDevice>();
-  engine::LogCapture log;
+  test::LogCapture log;
 
   void SetUp() override {
     engine::Input::SetDevice(input);

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ui/safearea/QZSafeAreaScaler.h"
+#include "support/LogCapture.h"
 
 using engine::Rect;
 using engine::RectTransform;
@@ -22,7 +23,7 @@ namespace {
 class SafeAreaTest : public ::testing::Test {
  protected:
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   engine::Canvas* canvas = nullptr;
   RectTransform* panel = nullptr;
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/tween/QZTweenMotion.h"
 #include "framework/ui/tween/QZTweenObjManager.h"
+#include "support/LogCapture.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -305,7 +306,7 @@ TEST_F(QZTweenTransformTest, AStoppedShakeStaysWhereItWas) {
 }
 
 TEST_F(QZTweenTransformTest, DestroyingTheObjectEndsItsQueueSilently) {
-  engine::LogCapture log;
+  test::LogCapture log;
   int calls = 0;
   // Destroyed in the Update of the frame in which the first callback was due.
   AtFrame(1, [&] {
@@ -321,7 +322,7 @@ TEST_F(QZTweenTransformTest, DestroyingTheObjectEndsItsQueueSilently) {
 }
 
 TEST_F(QZTweenTransformTest, DestroyingTheObjectMidMotionEndsItToo) {
-  engine::LogCapture log;
+  test::LogCapture log;
   int calls = 0;
   host.StepFrames(1);
   QZTweenTransform::QZShake(transform, QZTweenTransform::Axis::Horizontal, 1.0f, 5.0f, [&calls] { ++calls; });

@@ -11,6 +11,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/animation/FrameAnimationHelper.h"
 #include "game/foundation/animation/SvgAnimator.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using farm::FrameAnimationHelper;
@@ -94,7 +95,7 @@ TEST_F(SvgClips, ALoopingClipGoesRoundAndIsNeverDone) {
 TEST_F(SvgClips, AnUnknownNameIsLoggedAndLeavesTheRunningClipAlone) {
   animator->Play("Walk");
   Step(0.1);
-  LogCapture log;
+  test::LogCapture log;
   animator->Play("Jump");
   EXPECT_TRUE(log.Contains("Could not find clip: Jump"));
   EXPECT_EQ(log.Count(LogType::Warning), 1);

@@ -23,6 +23,7 @@
 #include "game/foundation/shell/ResourceManager.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
+#include "support/LogCapture.h"
 
 using namespace farm;
 
@@ -69,7 +70,7 @@ class GoodsRecords : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST(GameEnumerations, KeepTheirStoredValues) {
@@ -132,7 +133,7 @@ TEST(GoodData, TheBareRecordIsRawBreadWithoutLevels) {
 
 TEST(GoodDataContainer, RemovesTheSameRecordAndLogsFailForAStranger) {
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   GoodDataContainer container;
   EXPECT_TRUE(container.GetGoods().empty());
   auto first = std::make_shared<GoodData>();

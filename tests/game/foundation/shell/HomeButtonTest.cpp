@@ -21,6 +21,7 @@
 #include "tests/framework/core/FakeModuleProxies.h"
 #include "tests/support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using farm::HomeButton;
@@ -212,9 +213,9 @@ TEST(HomeButtonTemplate, AMissingTemplateLeavesTheSceneWithoutAButton) {
   WorldConfig config;
   config.assetsDir = empty.Path();
   HeadlessHost host(config);
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_EQ(HomeButton::Instance(), nullptr);
-  EXPECT_TRUE(log.Contains("Misc/BackButton"));
+  EXPECT_TRUE(log.Contains("BackButton could not be found"));
   HomeButton::Show();  // nothing to show, nothing broken
   HomeButton::Hide();
   HomeButton::ShowHint();

@@ -10,6 +10,7 @@
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/sound/SoundList.h"
 #include "toolkit/sound/SoundPlayer.h"
+#include "support/LogCapture.h"
 
 using farm::GoodTypes;
 using farm::MinigameSoundPlayer;
@@ -41,7 +42,7 @@ class SceneSounds : public ::testing::Test {
     return service;
   }
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(SceneSounds, WithoutAServiceNothingPlays) {

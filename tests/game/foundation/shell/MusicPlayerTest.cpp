@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/sound/SoundPlayer.h"
+#include "support/LogCapture.h"
 
 using farm::MusicPlayer;
 using farm::MusicType;
@@ -34,7 +35,7 @@ class Music : public ::testing::Test {
     return soundEvent ? soundEvent->GetSound().audioSource.Get() : nullptr;
   }
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Music, TheFirstMusicBringsTheAmbientSoundAndASwitchFadesTheOldMusicOut) {
@@ -131,7 +132,7 @@ TEST(MusicWithoutTemplate, IsAWarningAndSilence) {
   engine::WorldConfig config;
   config.assetsDir = empty.Path();
   engine::HeadlessHost host(config);
-  engine::LogCapture log;
+  test::LogCapture log;
   MusicPlayer::PlayMusic(MusicType::Map);
   host.StepFrames(2);
   MusicPlayer::SetVolume(0.5f);

@@ -7,6 +7,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/shell/QualityHelper.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using farm::QualityHelper;
@@ -46,7 +47,7 @@ TEST(QualityHelper, PicksTheLevelFromTheShadersAndTheProcessorValue) {
     SCOPED_TRACE(std::to_string(c.shaderLevel) + " " + std::to_string(c.processors) + "x" +
                  std::to_string(c.megahertz));
     HeadlessHost host(Device(c.shaderLevel, c.processors, c.megahertz));
-    LogCapture log;
+    test::LogCapture log;
     EXPECT_EQ(QualityHelper::DeviceQuality(), Quality::High);  // before any pick
     QualityHelper::SelectQuality();
     EXPECT_EQ(QualityHelper::GetCurrentQualityLevel(), c.level);

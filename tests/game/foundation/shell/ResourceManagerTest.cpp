@@ -10,6 +10,7 @@
 #include "game/foundation/shell/ResourceManager.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
+#include "support/LogCapture.h"
 
 using farm::ResourceManager;
 using Kind = farm::ResourceManager::ResourceTypes;
@@ -35,7 +36,7 @@ class ResourceCache : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(ResourceCache, EachKindHasItsFolder) {
