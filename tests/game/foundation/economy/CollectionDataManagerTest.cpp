@@ -7,6 +7,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;
@@ -23,7 +24,7 @@ class Collection : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Collection, ACollectedDecorationIsSavedAtItsIndexAlone) {

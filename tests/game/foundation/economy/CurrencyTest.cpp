@@ -21,6 +21,7 @@
 #include "game/foundation/economy/MapScreenMessenger.h"
 #include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/Settings.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/input/QZRaycastReceiver.h"
@@ -94,7 +95,7 @@ class Coins : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   engine::Camera* camera = nullptr;
   CurrencyCounter* counter = nullptr;
   QZCommon::QZRaycastReceiver* receiver = nullptr;

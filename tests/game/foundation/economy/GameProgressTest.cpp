@@ -13,6 +13,7 @@
 #include "game/foundation/economy/GameProgress.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;
@@ -29,7 +30,7 @@ class Progress : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Progress, AFreshStartOpensBreadAndJamForNoCoins) {

@@ -17,6 +17,7 @@
 #include "game/foundation/economy/DataStorage.h"
 #include "game/foundation/economy/GoodDataFormat.h"
 #include "game/foundation/economy/InventoryStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;
@@ -52,7 +53,7 @@ class SaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Good(GoodTypes type, int level) {
