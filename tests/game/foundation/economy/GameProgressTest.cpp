@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
