@@ -5,6 +5,7 @@
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
+#include "game/lines/LineRecordFormats.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/salad/SaladData.h"
 
@@ -17,6 +18,7 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<SaladData>("SaladData", "SaladVisualizer");
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
+  RegisterLineRecordFormats();
 }
 
 }  // namespace farm
