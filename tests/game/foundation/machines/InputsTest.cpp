@@ -8,7 +8,7 @@
 #include "game/foundation/machines/RotationInput.h"
 #include "game/foundation/machines/TapWaitAndTapInput.h"
 #include "game/foundation/machines/TriggerInput.h"
-#include "machines/LineFixture.h"
+#include "game/foundation/machines/LineFixture.h"
 #include "toolkit/input/QZDragOnPlane.h"
 
 using namespace farm;

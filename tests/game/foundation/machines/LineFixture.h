@@ -12,6 +12,8 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/economy/GoodData.h"
 #include "game/foundation/economy/GoodRecordRegistry.h"
+#include "game/foundation/economy/GoodsManager.h"
+#include "engine/loop/Clock.h"
 #include "game/foundation/machines/GoodsMachine.h"
 #include "game/foundation/machines/InputConnector.h"
 #include "game/foundation/machines/MachineGoodsStorage.h"

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/foundation/machines/DynamicMachineGoodsStorage.h"
-#include "machines/LineFixture.h"
+#include "game/foundation/machines/LineFixture.h"
 
 using namespace farm;
 using farm::test_support::LineWorld;

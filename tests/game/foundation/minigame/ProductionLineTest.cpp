@@ -13,7 +13,7 @@
 #include "game/foundation/machines/MachinePoppingUp.h"
 #include "game/foundation/minigame/MinigameEndSequence.h"
 #include "game/foundation/minigame/MinigameLoader.h"
-#include "machines/LineFixture.h"
+#include "game/foundation/machines/LineFixture.h"
 
 using namespace farm;
 using farm::test_support::LineWorld;
