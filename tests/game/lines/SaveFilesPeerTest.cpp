@@ -206,10 +206,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     goods->Add(egg);
     auto container = engine::NrbfRecord::Create("GoodDataContainer");
     container->Add("goods", engine::NrbfValue::List(goods));
-    auto containers = engine::NrbfList::Create("GoodDataContainer");
-    for (int i = 0; i < 5; ++i) containers->Add(engine::NrbfRecord::Create("GoodDataContainer"));
     engine::NrbfRecord root("Storage.InventoryData");
-    // Containers 0-3 have no goods member: a null list reads as none.
+    // Five containers, the first four with a null list, which reads as no goods.
     auto list = engine::NrbfList::Create("GoodDataContainer");
     for (int i = 0; i < 4; ++i) {
       auto empty = engine::NrbfRecord::Create("GoodDataContainer");
@@ -218,7 +216,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     }
     list->Add(container);
     root.Add("listOfAllGoods", engine::NrbfValue::List(list));
-    ASSERT_TRUE(engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
+    ASSERT_TRUE(
+        engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
 
     InventoryStorage::CleanUp();
     const auto& eggs = InventoryStorage::GetInventory()->GetGoodsOfType(GoodTypes::Eggs);
@@ -232,7 +231,7 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
 }
 
 // Runs a shell command; its standard output, and whether it exited 0.
-bool Run(const std::string& command, std::string& output) {
+bool RunCommand(const std::string& command, std::string& output) {
   output.clear();
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return false;
@@ -242,7 +241,9 @@ bool Run(const std::string& command, std::string& output) {
   return ::pclose(pipe) == 0;
 }
 
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool HasTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class MonoPeer : public LineSaveFiles {
  protected:
@@ -251,11 +252,11 @@ class MonoPeer : public LineSaveFiles {
     // The assembly's name is the library name the streams carry.
     const std::string source = std::string(FARM_SOURCE_DIR) + "/tests/game/lines/mono/SavePeer.cs";
     std::string output;
-    ASSERT_TRUE(Run("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
+    ASSERT_TRUE(RunCommand("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
   }
   std::string Peer() const { return (tools.Path() / "Assembly-CSharp.exe").string(); }
   bool RunPeer(const std::string& mode, const std::filesystem::path& folder, std::string& output) const {
-    return Run("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
+    return RunCommand("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
   }
   test::TempDir tools;
 };
