@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
@@ -173,7 +172,7 @@ class LineSaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  test::LogCapture log;
+  engine::LogCapture log;
 };
 
 TEST_F(LineSaveFiles, AllThreeRootsWithEveryLineClassComeBackWhole) {

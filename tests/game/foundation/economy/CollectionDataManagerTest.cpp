@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
@@ -24,7 +23,7 @@ class Collection : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  test::LogCapture log;
+  engine::LogCapture log;
 };
 
 TEST_F(Collection, ACollectedDecorationIsSavedAtItsIndexAlone) {

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
@@ -30,7 +29,7 @@ class Progress : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  test::LogCapture log;
+  engine::LogCapture log;
 };
 
 TEST_F(Progress, AFreshStartOpensBreadAndJamForNoCoins) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
@@ -25,7 +24,7 @@ class Inventory : public ::testing::Test {
   bool FileWritten() const { return engine::Files::FileExists(dir.Path() / "inventory.binary"); }
   test::TempDir dir;
   engine::HeadlessHost host;
-  test::LogCapture log;
+  engine::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Bread() { return std::make_shared<GoodData>(GoodTypes::Bread); }

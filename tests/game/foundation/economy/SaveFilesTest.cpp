@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
 #include "engine/storage/Files.h"
@@ -53,7 +52,7 @@ class SaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  test::LogCapture log;
+  engine::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Good(GoodTypes type, int level) {

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/LogCapture.h"
 #include "engine/anim/VectorRenderer.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
@@ -29,7 +28,6 @@
 #include "toolkit/ToolkitTypes.h"
 
 using namespace engine;
-using ::test::LogCapture;
 using farm::FarmLoader;
 using State = farm::FarmLoader::State;
 
