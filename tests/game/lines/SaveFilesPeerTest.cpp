@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
@@ -172,7 +173,7 @@ class LineSaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(LineSaveFiles, AllThreeRootsWithEveryLineClassComeBackWhole) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -94,7 +95,7 @@ class Coins : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   engine::Camera* camera = nullptr;
   CurrencyCounter* counter = nullptr;
   QZCommon::QZRaycastReceiver* receiver = nullptr;
