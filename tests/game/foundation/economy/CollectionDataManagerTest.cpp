@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
