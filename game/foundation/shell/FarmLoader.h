@@ -89,6 +89,7 @@ class FarmLoader : public engine::Component {
   void RequestPhotograph();
   // The photograph, or after the time-out a blank one; null while still waiting.
   std::shared_ptr<engine::Texture2D> TakePhotograph();
+  Page* PageWithPhotograph(std::shared_ptr<engine::Texture2D>& photograph);
 
   double photographRequestedAt = 0;
   engine::EventToken animatedInToken;
