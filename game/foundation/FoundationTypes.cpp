@@ -8,10 +8,19 @@
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
 #include "game/foundation/economy/DigitalDisplay.h"
+#include "game/foundation/shell/AdControllerScript.h"
+#include "game/foundation/shell/BookInfo.h"
+#include "game/foundation/shell/CameraCapture.h"
 #include "game/foundation/shell/DelayCall.h"
 #include "game/foundation/shell/DontDestroy.h"
+#include "game/foundation/shell/FarmLoader.h"
+#include "game/foundation/shell/FarmLoaderAnimation.h"
+#include "game/foundation/shell/FarmLoaderBackground.h"
+#include "game/foundation/shell/FollowUs.h"
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/HomeButton.h"
+#include "game/foundation/shell/OpenUrl.h"
+#include "game/foundation/shell/Page.h"
 #include "game/foundation/shell/QuitApplication.h"
 
 namespace farm {
@@ -30,6 +39,15 @@ void RegisterFoundationTypes() {
   registry.Register<DelayCall>();
   registry.Register<DontDestroy>();
   registry.Register<QuitApplication>();
+  registry.Register<FarmLoader>();
+  registry.Register<Page>();
+  registry.Register<FarmLoaderBackground>();
+  registry.Register<FarmLoaderAnimation>();
+  registry.Register<CameraCapture>();
+  registry.Register<AdControllerScript>();
+  registry.Register<FollowUs>();
+  registry.Register<BookInfo>();
+  registry.Register<OpenUrl>();
 }
 
 }  // namespace farm
