@@ -1,13 +1,13 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/core/TypeInfo.h"
-#include "game/foundation/economy/GoodVisualizer.h"
-#include "game/foundation/shell/MinigameSoundPlayer.h"
-#include "game/foundation/shell/MusicPlayer.h"
 #include "game/foundation/animation/FrameAnimationHelper.h"
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
 #include "game/foundation/economy/DigitalDisplay.h"
+#include "game/foundation/economy/FarmScreenMessenger.h"
+#include "game/foundation/economy/GoodVisualizer.h"
+#include "game/foundation/economy/MapScreenMessenger.h"
 #include "game/foundation/shell/AdControllerScript.h"
 #include "game/foundation/shell/BookInfo.h"
 #include "game/foundation/shell/CameraCapture.h"
@@ -19,6 +19,8 @@
 #include "game/foundation/shell/FollowUs.h"
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/HomeButton.h"
+#include "game/foundation/shell/MinigameSoundPlayer.h"
+#include "game/foundation/shell/MusicPlayer.h"
 #include "game/foundation/shell/OpenUrl.h"
 #include "game/foundation/shell/Page.h"
 #include "game/foundation/shell/QuitApplication.h"
@@ -27,9 +29,6 @@ namespace farm {
 
 void RegisterFoundationTypes() {
   auto& registry = engine::TypeRegistry::Instance();
-  registry.Register<GoodVisualizer>();
-  registry.Register<MusicPlayer>();
-  registry.Register<MinigameSoundPlayer>();
   registry.Register<SvgAnimator>();
   registry.Register<FrameAnimationHelper>();
   registry.Register<SvgFrameAnimatorController>();
@@ -39,6 +38,11 @@ void RegisterFoundationTypes() {
   registry.Register<DelayCall>();
   registry.Register<DontDestroy>();
   registry.Register<QuitApplication>();
+  registry.Register<GoodVisualizer>();
+  registry.Register<MusicPlayer>();
+  registry.Register<MinigameSoundPlayer>();
+  registry.Register<FarmScreenMessenger>();
+  registry.Register<MapScreenMessenger>();
   registry.Register<FarmLoader>();
   registry.Register<Page>();
   registry.Register<FarmLoaderBackground>();

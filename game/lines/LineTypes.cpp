@@ -1,6 +1,7 @@
 #include "game/lines/LineTypes.h"
 
 #include "game/foundation/economy/GoodRecordRegistry.h"
+#include "game/lines/LineRecordFormats.h"
 #include "game/lines/bakery/BreadData.h"
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
@@ -17,6 +18,7 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<SaladData>("SaladData", "SaladVisualizer");
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
+  RegisterLineRecordFormats();
 }
 
 }  // namespace farm
