@@ -7,6 +7,15 @@
 
 namespace farm {
 
+namespace {
+
+struct Holder : engine::WorldService {
+  FarmSettingsManager manager;
+  bool loaded = false;
+};
+
+}  // namespace
+
 FarmSettingsManager& FarmSettingsManager::Instance() {
   Holder& holder = engine::World::Current().Service<Holder>();
   if (!holder.loaded) {

@@ -25,12 +25,6 @@ class FarmSettingsManager {
   void Load();
   void Save();
   void CleanPlayerPrefs();
-
- private:
-  struct Holder : engine::WorldService {
-    FarmSettingsManager manager;
-    bool loaded = false;
-  };
 };
 
 }  // namespace farm

@@ -14,6 +14,7 @@
 #include "engine/serial/nrbf/NrbfWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataStorage.h"
@@ -172,7 +173,7 @@ class LineSaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(LineSaveFiles, AllThreeRootsWithEveryLineClassComeBackWhole) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "support/TempDir.h"
@@ -23,7 +24,7 @@ class Collection : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Collection, ACollectedDecorationIsSavedAtItsIndexAlone) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataManager.h"
@@ -29,7 +30,7 @@ class Progress : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Progress, AFreshStartOpensBreadAndJamForNoCoins) {

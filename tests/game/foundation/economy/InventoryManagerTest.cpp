@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
 #include "support/TempDir.h"
@@ -24,7 +25,7 @@ class Inventory : public ::testing::Test {
   bool FileWritten() const { return engine::Files::FileExists(dir.Path() / "inventory.binary"); }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Bread() { return std::make_shared<GoodData>(GoodTypes::Bread); }

@@ -12,6 +12,7 @@
 #include "engine/serial/nrbf/NrbfWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataStorage.h"
 #include "game/foundation/economy/DataStorage.h"
@@ -52,7 +53,7 @@ class SaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Good(GoodTypes type, int level) {

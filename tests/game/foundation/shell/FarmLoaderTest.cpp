@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
@@ -27,6 +28,7 @@
 #include "toolkit/ToolkitTypes.h"
 
 using namespace engine;
+using test::LogCapture;
 using farm::FarmLoader;
 using State = farm::FarmLoader::State;
 
