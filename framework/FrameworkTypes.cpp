@@ -4,7 +4,9 @@
 #include "framework/core/QZWeChatExample.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/diagnostics/QZDiagnostics.h"
+#include "framework/diagnostics/QZBaseTestModeButton.h"
 #include "framework/diagnostics/QZBaseTestModeControls.h"
+#include "framework/diagnostics/QZBaseTestModeTierSelector.h"
 #include "framework/language/QZBaseLanguageTextSnippet.h"
 #include "framework/starter/QZStarter.h"
 #include "framework/starter/QZStarterBuildPlatformSpecification.h"
@@ -37,6 +39,8 @@ void RegisterFrameworkTypes() {
   registry.Register<Base::QZWeChatExample>();
   registry.Register<Base::TestMode::QZBaseTestMode>();
   registry.Register<Base::TestMode::Services::QZBaseTestModeControls>();
+  registry.Register<Base::TestMode::Services::QZBaseTestModeButton>();
+  registry.Register<Base::TestMode::Services::QZBaseTestModeTierSelector>();
   registry.Register<Starter::QZStarter>();
   registry.Register<Starter::QZStarterPlayer>();
   registry.Register<Starter::QZStarterVideo>();
