@@ -18,6 +18,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
+#include "modules/ModuleTypes.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
+  QZ::RegisterModuleTypes();
   farm::RegisterFoundationTypes();
   farm::RegisterLineTypes();
   engine::WorldConfig config;

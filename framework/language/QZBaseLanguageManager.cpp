@@ -25,6 +25,12 @@ QZBaseLanguageManager& QZBaseLanguageManager::Instance() {
   return *holder.manager;
 }
 
+QZBaseLanguageManager* QZBaseLanguageManager::ExistingInstance() {
+  engine::World* world = engine::World::TryCurrent();
+  Holder* holder = world ? world->FindService<Holder>() : nullptr;
+  return holder ? holder->manager.get() : nullptr;
+}
+
 void QZBaseLanguageManager::SetSupportedLanguagesSource(SupportedLanguagesSource source) {
   engine::World::Current().Service<Holder>().supportedLanguages = std::move(source);
 }

@@ -80,3 +80,17 @@ TEST(PersianArabicFix, ShapesEveryActiveTextBelowItOnStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QZBaseLanguageTextSnippetEnd, ASnippetGoingBeforeAnyManagerExistsMakesNoManagerAndNoRoot) {
+  engine::HeadlessHost host;
+  auto* object = engine::SceneObject::Create("label");
+  object->AddComponent<engine::Text>();
+  object->AddComponent<QZBaseLanguageTextSnippetParentsLock>();
+  engine::Object::DestroyImmediate(object);
+  EXPECT_EQ(QZBaseLanguageManager::ExistingInstance(), nullptr);
+  EXPECT_EQ(engine::SceneObject::Find("QZBase"), nullptr);
+}
+
+}  // namespace
