@@ -73,7 +73,7 @@ void QZDiagnostics::Initialize() {
     return;
   }
   logCacher = std::make_unique<QZDiagnosticsLogCacher>(CacheCapacity);
-  logCacher->OnLogCacheFull += Callback<>(this, &QZDiagnostics::WriteLogCacheToFile);
+  logCacher->OnLogCacheFull += Callback<>(this, &QZDiagnostics::HandleLogCacheFull);
   engine::World::Current().DontDestroyOnLoad(GetSceneObject());
 }
 
@@ -139,12 +139,24 @@ void QZDiagnostics::WriteLogCacheToFile() {
   if (ok) {
     // Only what was written goes; lines that arrived meanwhile stay queued.
     logCacher->DropOldest(written);
+    retryAtSize = 0;
+    writeFailureReported = false;
+  } else {
+    retryAtSize = logCacher->LogCache().size() + static_cast<size_t>(logCacher->CacheCapacity());
+    if (!writeFailureReported) {
+      writeFailureReported = true;
+      // Said while still flushing, so the line it logs only joins the queue.
+      QZLogger::LogError(CLASS_NAME, "Appending to the diagnostics log failed; the entries are kept.");
+      engine::Log::Warning("QZDiagnostics: appending to the diagnostics log failed; the entries are kept.");
+    }
   }
   flushing = false;
-  if (!ok) {
-    QZLogger::LogError(CLASS_NAME, "Appending to the diagnostics log failed; the entries are kept.");
-    engine::Log::Warning("QZDiagnostics: appending to the diagnostics log failed; the entries are kept.");
-  }
+}
+
+void QZDiagnostics::HandleLogCacheFull() {
+  // After a failed write the next try waits for another full batch, so lines never open the file one by one.
+  if (logCacher->LogCache().size() < retryAtSize) return;
+  WriteLogCacheToFile();
 }
 
 void QZDiagnostics::FlushIfCached() {

@@ -18,7 +18,6 @@ class QZDiagnostics : public engine::Component {
   inline static const std::string DiagnosticsOverlayResourceName = "QZDiagnosticsOverlay";
   static constexpr int CacheCapacity = 200;
 
-  bool IsBehaviour() const override { return false; }
 
   // The start-up hook.
   static void CreateQZDiagnosticsInstance();
@@ -47,11 +46,14 @@ class QZDiagnostics : public engine::Component {
   bool TryEnableDiagnostics();
   void AddHeaderToLogFile();
   void FlushIfCached();
+  void HandleLogCacheFull();
   static std::string Header();
 
   std::unique_ptr<QZDiagnosticsLogCacher> logCacher;
   std::string logFileCachePath;
   bool flushing = false;
+  bool writeFailureReported = false;
+  size_t retryAtSize = 0;
 };
 
 }  // namespace QZ::Base::Diagnostics

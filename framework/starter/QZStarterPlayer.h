@@ -16,7 +16,6 @@ class QZStarterPlayer : public engine::Component, public IQZStarterInitializable
   static void Reflect(engine::Fields<QZStarterPlayer>& f) {
     f.Add("logo", &QZStarterPlayer::logo).Add("video", &QZStarterPlayer::video);
   }
-  bool IsBehaviour() const override { return false; }
 
   // The first Android API level that plays the video.
   static constexpr int VideoApiLevel = 19;

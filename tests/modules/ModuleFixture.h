@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "support/LogCapture.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -64,7 +65,7 @@ class ModuleFixture : public ::testing::Test, private Registered {
   }
 
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
   engine::UiDriver ui;
 };
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 
@@ -49,7 +50,7 @@ TEST(QZAddressCheck, ARefusalIsLoggedOnceUnderTheCallersTagWithoutTheAddress) {
   engine::WorldConfig config;
   config.settings["dev-log"] = "true";
   engine::HeadlessHost host(config);
-  engine::LogCapture log;
+  test::LogCapture log;
   const std::string secret = "http://example.com/reset?phone=13800000000";
 
   EXPECT_FALSE(QZAddressCheck::CheckRequest(secret, "<color=magenta>Caller</color>"));

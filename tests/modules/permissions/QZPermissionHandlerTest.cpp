@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeMessagesService.h"
 #include "modules/permissions/QZPermissionHelperIOS.h"
@@ -27,7 +28,7 @@ struct Platform : moduletest::Registered {
     return config;
   }()) {}
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST(QZPermissionHandler, WithoutAHelperEveryQueryIsFalseAndARequestRaisesNothing) {
