@@ -40,6 +40,10 @@ class QZBaseTestModeButton : public engine::Button,
   using DragHandler = engine::Event<const engine::PointerEventData&>;
   static constexpr float TransparentAlpha = 0.5f;
 
+  static void Reflect(engine::Fields<QZBaseTestModeButton>& f) {
+    f.Add("buttonImage", &QZBaseTestModeButton::buttonImage).Add("buttonText", &QZBaseTestModeButton::buttonText);
+  }
+
   engine::Ref<engine::Image> buttonImage;
   engine::Ref<engine::Text> buttonText;
 

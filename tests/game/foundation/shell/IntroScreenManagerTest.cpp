@@ -77,11 +77,12 @@ TEST_F(IntroScreenTest, ASaveVersionOtherThanOneResetsTheSavedGame) {
   };
   for (const Case& c : {Case{nullptr, true}, Case{"2", true}, Case{"1", false}}) {
     SCOPED_TRACE(c.git ? c.git : "missing");
+    const int resetsBefore = log.CountContaining("starting with new save data");
     Open(c.git);
     EXPECT_EQ(engine::StoredSettings::GetInt("GIT"), 1);
     EXPECT_EQ(engine::StoredSettings::HasKey("MONEY"), !c.reset);
     EXPECT_EQ(engine::StoredSettings::HasKey("PROGRESS"), !c.reset);
-    EXPECT_EQ(log.Contains("starting with new save data"), c.reset);
+    EXPECT_EQ(log.CountContaining("starting with new save data") - resetsBefore, c.reset ? 1 : 0);
     host.reset();
   }
 }
