@@ -4,6 +4,8 @@
 #include "game/foundation/animation/FrameAnimationHelper.h"
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
+#include "game/foundation/economy/Currency.h"
+#include "game/foundation/economy/CurrencyCounter.h"
 #include "game/foundation/economy/DigitalDisplay.h"
 #include "game/foundation/economy/FarmScreenMessenger.h"
 #include "game/foundation/economy/GoodVisualizer.h"
@@ -46,6 +48,8 @@ void RegisterFoundationTypes() {
   registry.Register<MinigameSoundPlayer>();
   registry.Register<FarmScreenMessenger>();
   registry.Register<MapScreenMessenger>();
+  registry.Register<Currency>();
+  registry.Register<CurrencyCounter>();
   registry.Register<FarmLoader>();
   registry.Register<Page>();
   registry.Register<FarmLoaderBackground>();

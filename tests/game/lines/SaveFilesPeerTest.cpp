@@ -27,6 +27,7 @@
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/salad/SaladData.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 // The three save files with the real line records, and the class library's own serialiser as

@@ -23,6 +23,7 @@
 #include "game/foundation/shell/FollowUs.h"
 #include "game/foundation/shell/OpenUrl.h"
 #include "game/foundation/shell/URLEncodedData.h"
+#include "support/LogCapture.h"
 #include "toolkit/ToolkitTypes.h"
 
 using namespace engine;
@@ -71,7 +72,7 @@ TEST_F(AdControllerTest, StartsTheSdkAndListensToTheRewardedVideo) {
   EXPECT_TRUE(host.GetWorld().Service<AdsService>().PauseOnBackground());
   EXPECT_EQ(ads->rewardBasedVideo, &RewardedVideoAd::Instance());
 
-  LogCapture log;
+  test::LogCapture log;
   int closed = 0;
   ads->OnRewardClosed.AddListener([&closed] { ++closed; });
   ads->RequestRewardBasedVideo();
@@ -88,7 +89,7 @@ TEST_F(AdControllerTest, StartsTheSdkAndListensToTheRewardedVideo) {
 }
 
 TEST_F(AdControllerTest, ScriptedLoadFailuresAreLoggedAndReachTheSceneActions) {
-  LogCapture log;
+  test::LogCapture log;
   int interstitialFailed = 0;
   int rewardFailed = 0;
   ads->OnInterstitialLoadFailed.AddListener([&] { ++interstitialFailed; });
@@ -114,7 +115,7 @@ TEST_F(AdControllerTest, ScriptedLoadFailuresAreLoggedAndReachTheSceneActions) {
 }
 
 TEST_F(AdControllerTest, AnInterstitialShowsOnlyOnceLoadedAndOnlyOnce) {
-  LogCapture log;
+  test::LogCapture log;
   EXPECT_FALSE(ads->ShowInterstitial());
   EXPECT_EQ(log.CountContaining("Interstitial is not ready yet"), 1);
 
@@ -256,7 +257,7 @@ TEST(URLEncodedDataTest, AMalformedPartEmptiesTheDataWithAnError) {
       {"a=1&broken&b=2", "broken"}, {"a=1&=2", "=2"}, {"a=1&b=2=3", "b=2=3"}, {"a=1&a=2", "a=2"}};
   for (const auto& [text, part] : cases) {
     SCOPED_TRACE(text);
-    LogCapture log;
+    test::LogCapture log;
     farm::URLEncodedData data;
     data.Set("kept", "before");
     EXPECT_FALSE(data.Load(text));
