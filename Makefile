@@ -1,6 +1,6 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-PLAY_SECONDS ?= 10
+PLAY_SECONDS ?= 20
 
 .PHONY: all setup configure build test play sanitize bench fuzz clean
 
@@ -18,8 +18,10 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The start-up road from the shipped script: splash, intro screen, a tap on play, the map. It exits
+# non-zero when a step of the script fails.
 play: build
-	@$(BUILD)/bin/farm run --seconds $(PLAY_SECONDS) --data-dir $(BUILD)/play-data
+	@$(BUILD)/bin/farm run --seconds $(PLAY_SECONDS) --script assets/scripts/play.txt --data-dir $(BUILD)/play-data
 
 # Every test suite (engine, framework, toolkit, the game's: each *_tests there is) under
 # AddressSanitizer and UndefinedBehaviorSanitizer; it fails when any suite fails.

@@ -3,6 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/core/IModuleVersionInformation.h"
 #include "framework/core/IQZBaseModuleProxy.h"
+#include "framework/core/QZBaseModuleCalls.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsExample.h"
@@ -26,6 +27,13 @@ void RegisterModuleTypes() {
   registry.Register<ParentsLock::UI::QZParentsLockUIEnteredDigit>();
   registry.Register<Permission::QZPermissionCallBackIOS>();
   registry.Register<Updater::QZUpdater>();
+
+  // The framework asks for the lock (deep links, rate-us) through its call point.
+  Base::QZBaseModuleCalls::InstallParentsLock(
+      [](Base::Callback<bool> callback, bool isSolidColor) {
+        ParentsLock::QZParentsLockManager::Show(std::move(callback), isSolidColor);
+      },
+      [] { return ParentsLock::QZParentsLockManager::IsKilled(); });
 
   using Base::QZBaseReflectionHelper;
   QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, Updater::QZUpdaterProxy>("QZUpdaterProxy");

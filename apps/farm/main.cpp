@@ -22,6 +22,20 @@
 
 namespace {
 
+// The scenes open at the end of a run, the active one first.
+std::string EndState(engine::World& world) {
+  engine::SceneManager& scenes = world.Scenes();
+  std::string text = "active scene " + scenes.GetActiveScene().Name();
+  std::string others;
+  for (int i = 0; i < scenes.SceneCount(); ++i) {
+    engine::Scene scene = scenes.GetSceneAt(i);
+    if (scene == scenes.GetActiveScene()) continue;
+    others += (others.empty() ? "" : ", ") + scene.Name();
+  }
+  if (!others.empty()) text += ", also open: " + others;
+  return text;
+}
+
 int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScript>& script) {
   std::mutex printMutex;
   const int listener = engine::Log::AddListener([&printMutex](engine::LogType type, const std::string& text) {
@@ -32,9 +46,9 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
+  QZ::RegisterModuleTypes();
   farm::RegisterFoundationTypes();
   farm::RegisterLineTypes();
-  QZ::RegisterModuleTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;
@@ -54,6 +68,25 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
       trace.emplace(world, options.trace);
       if (session) trace->Follow(*session);
     }
+    // What a newcomer follows in the output: the scenes entered and left, and each script step.
+    auto say = [&printMutex](const std::string& line) {
+      std::lock_guard lock(printMutex);
+      std::cout << line << "\n";
+    };
+    const engine::EventToken entered = world.Scenes().SceneLoaded.Add(
+        [&say](engine::Scene scene, engine::LoadSceneMode) { say("[scene] entered " + scene.Name()); });
+    const engine::EventToken left =
+        world.Scenes().SceneUnloaded.Add([&say](engine::Scene scene) {
+          if (!scene.Name().empty()) say("[scene] left " + scene.Name());
+        });
+    if (session) {
+      session->StepDone.Add([&say](const engine::ScriptStep* step, std::string outcome) {
+        std::string text = step->verb;
+        if (!step->text.empty()) text += " " + step->text;
+        if (!step->value.empty()) text += " " + step->value;
+        say("[step] line " + std::to_string(step->line) + ": " + text + (outcome == "done" ? "" : " (" + outcome + ")"));
+      });
+    }
     if (trace && !trace->IsOpen()) {
       std::cerr << "farm: --trace: cannot write " << options.trace << "\n";
       status = 2;
@@ -68,10 +101,13 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
         for (const std::string& failure : session->Failures()) std::cout << "  " << failure << "\n";
         status = 1;
       }
+      say("[info] End state: " + EndState(world) + (session ? (session->Passed() ? "; every script step passed" : "; the script failed") : ""));
       world.Quit();
       std::cout << "[info] Ran " << frames << " frames (" << world.GetClock().unscaledTime << " s simulated)\n";
       if (options.digest) std::cout << "[info] Digest " << engine::WorldDigest(world) << "\n";
     }
+    world.Scenes().SceneLoaded.Remove(entered);
+    world.Scenes().SceneUnloaded.Remove(left);
   }
   std::cout.flush();
   engine::Log::RemoveListener(listener);

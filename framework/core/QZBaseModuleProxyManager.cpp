@@ -82,8 +82,18 @@ void QZBaseModuleProxyManager::InstantiateEnabledModuleProxies(const QZBaseRunti
   pendingModulesKeys.clear();
 }
 
+std::vector<std::string> QZBaseModuleProxyManager::GiveUpOnPendingModules() {
+  std::vector<std::string> keys = std::move(pendingModulesKeys);
+  pendingModulesKeys.clear();
+  if (keys.empty()) return keys;
+  givenUpModulesKeys.insert(givenUpModulesKeys.end(), keys.begin(), keys.end());
+  OnAllModulesInitialized.Invoke();
+  return keys;
+}
+
 void QZBaseModuleProxyManager::LoadAndInitializeEnabledModules() {
   pendingModulesKeys.clear();
+  givenUpModulesKeys.clear();
   if (moduleProxies.empty()) {
     LogMessage("Could not find any enabled modules to initialize. Skipping the step. ");
     OnAllModulesInitialized.Invoke();
@@ -135,6 +145,12 @@ bool QZBaseModuleProxyManager::GetModuleByKey(const std::string& key, ProxyPtr& 
 
 void QZBaseModuleProxyManager::HandleOnModuleInitialized(const std::string& key) {
   LogMessage("Loaded and initialized a module with key " + key);
+  auto late = std::find(givenUpModulesKeys.begin(), givenUpModulesKeys.end(), key);
+  if (late != givenUpModulesKeys.end()) {
+    // The launch went on without it already.
+    givenUpModulesKeys.erase(late);
+    return;
+  }
   auto found = std::find(pendingModulesKeys.begin(), pendingModulesKeys.end(), key);
   if (found != pendingModulesKeys.end()) pendingModulesKeys.erase(found);
   if (!pendingModulesKeys.empty()) return;

@@ -30,6 +30,10 @@ class QZBaseModuleProxyManager {
   // Starts a launch: every module is pending again, then each one is loaded in order.
   void LoadAndInitializeEnabledModules();
 
+  // Ends the wait for modules that never reported ready, as if they had: the launch must not hang on
+  // one module. Their late reports then change nothing. Answers the keys given up on.
+  std::vector<std::string> GiveUpOnPendingModules();
+
   bool IsAnyModuleOnScreen();
   // The last registered module that says it covers the screen.
   bool GetModuleOnScreen(ProxyPtr& proxy);
@@ -63,6 +67,7 @@ class QZBaseModuleProxyManager {
   std::vector<ProxyPtr> moduleProxies;
   std::vector<ProxyPtr> moduleProxiesInBackground;
   std::vector<std::string> pendingModulesKeys;
+  std::vector<std::string> givenUpModulesKeys;
   bool subscribed = false;
 };
 

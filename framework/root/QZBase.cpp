@@ -136,7 +136,19 @@ void QZBase::LaunchUtilitiesAndModules() {
 
 void QZBase::LoadEnabledModules() {
   LogMessage("Loading enabled modules.");
+  const int launch = ++launchCount;
   moduleProxyManager->LoadAndInitializeEnabledModules();
+  if (!moduleProxyManager->PendingModulesKeys().empty()) StartRoutine(WaitForPendingModules(launch));
+}
+
+engine::Routine QZBase::WaitForPendingModules(int launch) {
+  co_await engine::Seconds(ModuleReadyTimeout);
+  // A later launch has its own wait.
+  if (launch != launchCount || moduleProxyManager->PendingModulesKeys().empty()) co_return;
+  std::string keys;
+  for (const std::string& key : moduleProxyManager->PendingModulesKeys()) keys += (keys.empty() ? "" : ", ") + key;
+  engine::Log::Warning("QZBase: module " + keys + " never reported ready; the launch goes on without waiting for it.");
+  moduleProxyManager->GiveUpOnPendingModules();
 }
 
 void QZBase::HandleOnAllModulesInitialized() {

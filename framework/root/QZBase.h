@@ -40,6 +40,8 @@ class QZBase : public engine::Component {
   // Loads the framework's text table and then every enabled module; when all are ready, fetches the
   // back-end data and raises OnUtilitiesAndModulesLaunched. Every launch ends in its own notification.
   void LaunchUtilitiesAndModules();
+  // How long a launch waits for a module that does not report ready before going on without it.
+  static constexpr double ModuleReadyTimeout = 30.0;
 
   QZBaseModuleProxyManager* ModuleProxyManager() const { return moduleProxyManager.get(); }
   // The last reply of the back-end data fetch; empty until one arrives.
@@ -70,6 +72,7 @@ class QZBase : public engine::Component {
 
   void SubscribeToDataFetcher();
   void LoadEnabledModules();
+  engine::Routine WaitForPendingModules(int launch);
   void HandleOnAllModulesInitialized();
   void TryFetchData();
   void FetchData(bool isForced);
@@ -88,6 +91,7 @@ class QZBase : public engine::Component {
   std::unique_ptr<QZBaseModuleProxyManager> moduleProxyManager;
   std::string dataFetcherJSON;
   bool relayingOnScreen = false;
+  int launchCount = 0;
   // This root has heard test mode's state.
   bool testModeReported = false;
 };

@@ -55,6 +55,9 @@
 #include "game/foundation/shell/HomeButton.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "game/foundation/shell/MusicPlayer.h"
+#include "game/foundation/shell/CrossPromotionMessager.h"
+#include "game/foundation/shell/IntroScreenManager.h"
+#include "game/foundation/shell/QZFrameworkHandler.h"
 #include "game/foundation/shell/OpenUrl.h"
 #include "game/foundation/shell/Page.h"
 #include "game/foundation/shell/QuitApplication.h"
@@ -122,6 +125,9 @@ void RegisterFoundationTypes() {
   registry.Register<FollowUs>();
   registry.Register<BookInfo>();
   registry.Register<OpenUrl>();
+  registry.Register<CrossPromotionMessager>();
+  registry.Register<QZFrameworkHandler>();
+  registry.Register<IntroScreenManager>();
 }
 
 }  // namespace farm

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "support/LogCapture.h"
 #include "engine/assets/Asset.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"

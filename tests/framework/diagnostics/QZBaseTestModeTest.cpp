@@ -186,6 +186,9 @@ TEST_F(QZBaseTestModeTest, TheStoredTierHoldsWhileOnAndIsResetByTheStartAfterThe
 TEST_F(QZBaseTestModeTest, ClosingThePanelHidesItAndTheConsoleAndKeepsTheFlag) {
   QZBaseTestMode& testMode = StartFramework(R"({"baseInformationData": {"forceTestModeOn": true}})");
   testMode.Controls()->ClickCloseButton();
+  // The buttons scale out first.
+  EXPECT_TRUE(testMode.Controls()->IsShown());
+  host->StepSeconds(0.35);
   EXPECT_FALSE(testMode.Controls()->IsShown());
   EXPECT_EQ(hiddenEvents, 1);
   EXPECT_FALSE(ConsoleButtonShown());
@@ -201,6 +204,7 @@ TEST_F(QZBaseTestModeTest, ChoosingATierAnnouncesTheQuitAndStoresTheTierWhenConf
 
   testMode.Controls()->SelectTier(Tier::Preview);
   EXPECT_TRUE(log->Contains("Selecting Tier Preview."));
+  host->StepSeconds(0.35);
   EXPECT_FALSE(testMode.Controls()->IsShown());
   UI::QZGenericMessagePopUp* notice = UI::QZGenericMessagePopUp::instance();
   ASSERT_NE(notice, nullptr);

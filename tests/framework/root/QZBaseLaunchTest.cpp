@@ -270,3 +270,19 @@ TEST_F(QZBaseLaunch, TheSampleSceneLaunchesTheFrameworkAndLetsGoWhenDestroyed) {
 }
 
 }  // namespace
+
+TEST_F(QZBaseLaunch, AModuleThatNeverReportsReadyHoldsTheLaunchOnlyForABoundedWait) {
+  Modules::Script("QZAnalytics").reportsInsideLoad = false;
+  Start();
+  root->LaunchUtilitiesAndModules();
+  ASSERT_TRUE(host->StepUntil([] { return !Modules::Get().calls.empty(); }, 10));
+  host->StepSeconds(QZBase::ModuleReadyTimeout - 1.0);
+  EXPECT_EQ(launchedCallbacks, 0);
+  host->StepSeconds(2.0);
+  EXPECT_EQ(launchedCallbacks, 1);
+  EXPECT_EQ(std::count(road.begin(), road.end(), "launched"), 1);
+  EXPECT_TRUE(log->Contains("module QZAnalytics never reported ready; the launch goes on without waiting for it."));
+  // Its late report changes nothing.
+  fakes::PublishReady("QZAnalytics");
+  EXPECT_EQ(launchedCallbacks, 1);
+}

@@ -15,6 +15,7 @@
 #include "engine/serial/nrbf/NrbfWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataStorage.h"

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"

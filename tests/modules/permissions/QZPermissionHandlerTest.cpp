@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeMessagesService.h"
 #include "engine/scene/ObjectFinder.h"

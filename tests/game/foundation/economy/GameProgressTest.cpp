@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataManager.h"

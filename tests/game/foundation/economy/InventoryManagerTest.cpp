@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
 #include "support/LogCapture.h"

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/AdsDriver.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/shell/AdControllerScript.h"
@@ -26,6 +27,7 @@
 #include "toolkit/ToolkitTypes.h"
 
 using namespace engine;
+using test::LogCapture;
 using farm::AdControllerScript;
 
 namespace {

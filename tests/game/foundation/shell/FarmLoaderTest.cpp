@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
+#include "support/LogCapture.h"
 #include "engine/tween/Tweens.h"
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/ObjectFinder.h"
 
 using namespace engine;
+using test::LogCapture;
 using farm::FarmLoader;
 using State = farm::FarmLoader::State;
 
