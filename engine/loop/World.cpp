@@ -36,6 +36,8 @@ std::filesystem::path MakeTempDataDir() {
 
 }  // namespace
 
+std::filesystem::path DefaultAssetsDir() { return FARM_DEFAULT_ASSETS_DIR; }
+
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
   if (g_current) Log::Error("A second World was created while one is alive; the newest becomes current");
   g_current = this;

@@ -27,8 +27,12 @@ class SceneManager;
 class Resources;
 class RoutineScheduler;
 
+// The checkout's assets folder; defined in one source so the path stays out of every other
+// compile line (and the compiler cache hits across checkouts).
+std::filesystem::path DefaultAssetsDir();
+
 struct WorldConfig {
-  std::filesystem::path assetsDir = FARM_DEFAULT_ASSETS_DIR;
+  std::filesystem::path assetsDir = DefaultAssetsDir();
   std::filesystem::path resourcesOverlay;  // files here replace shipped resources of the same path
   std::filesystem::path dataDir;           // persistent data folder; empty = a fresh temporary folder
   uint32_t seed = 0;
