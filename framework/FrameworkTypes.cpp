@@ -14,7 +14,7 @@
 #include "framework/starter/QZStarterLogo.h"
 #include "framework/starter/QZStarterPlayer.h"
 #include "framework/starter/QZStarterVideo.h"
-#include "framework/ui/deeplinks/QZDeepLinkerListener.h"
+#include "framework/root/deeplinks/QZDeepLinkerListener.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 #include "framework/ui/popups/QZGenericMessagePopUpUI.h"
 #include "framework/ui/popups/QZGenericPopupUI.h"

@@ -3,7 +3,7 @@
 #include "engine/core/TypeInfo.h"
 #include "framework/core/IModuleVersionInformation.h"
 #include "framework/core/IQZBaseModuleProxy.h"
-#include "framework/core/QZBaseModuleCalls.h"
+#include "framework/root/QZBaseModuleCalls.h"
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsExample.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "framework/diagnostics/QZDiagnosticsCommon.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::Diagnostics {
 

@@ -1,7 +1,7 @@
 #include "framework/starter/QZStarter.h"
 
 #include "framework/starter/QZStarterLogHelper.h"
-#include "framework/ui/deeplinks/QZDeepLinker.h"
+#include "framework/root/deeplinks/QZDeepLinker.h"
 
 namespace QZ::Starter {
 

@@ -68,6 +68,8 @@ const LayerTable& Layers() {
     t["framework/language"] = Join({t["framework/ui"], {"framework/ui", "framework/diagnostics"}});
     t["framework/data"] = Join({t["framework/language"], {"framework/language"}});
     t["framework/root"] = Join({t["framework/data"], {"framework/data"}});
+  // The splash runs the root's start-up, so it sits on top of it.
+  t["framework/starter"] = Join({t["framework/root"], {"framework/root"}});
     std::set<std::string> framework;
     for (const auto& [folder, allowed] : t) {
       if (folder.starts_with("framework")) framework.insert(folder);

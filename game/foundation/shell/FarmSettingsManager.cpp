@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace farm {
 

@@ -1,8 +1,8 @@
 #include "game/foundation/shell/QZFrameworkHandler.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/QZBase.h"
-#include "framework/core/QZBaseModuleCalls.h"
+#include "framework/root/QZBase.h"
+#include "framework/root/QZBaseModuleCalls.h"
 #include "framework/core/QZGameSettingsProxyManager.h"
 #include "framework/starter/QZStarter.h"
 #include "game/foundation/shell/CrossPromotionMessager.h"

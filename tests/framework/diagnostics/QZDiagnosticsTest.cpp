@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/SceneManager.h"
@@ -14,6 +14,7 @@
 #include "framework/FrameworkTypes.h"
 #include "framework/diagnostics/QZDiagnostics.h"
 #include "support/TempDir.h"
+#include "engine/scene/ObjectFinder.h"
 
 using QZ::Base::Diagnostics::QZDiagnostics;
 namespace fs = std::filesystem;
@@ -65,8 +66,8 @@ TEST_F(QZDiagnosticsTest, WithoutTheMarkerTheyStayOffAndAnOldLogGoes) {
   Boot(false);
   EXPECT_FALSE(QZDiagnostics::IsEnabled());
   EXPECT_EQ(QZDiagnostics::Instance(), nullptr);
-  EXPECT_EQ(engine::SceneObject::Find("QZDiagnostics"), nullptr);
-  EXPECT_EQ(engine::SceneObject::Find("QZDiagnosticsOverlay(Clone)"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("QZDiagnostics"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("QZDiagnosticsOverlay(Clone)"), nullptr);
   EXPECT_FALSE(fs::exists(LogFile()));
 }
 
@@ -80,7 +81,7 @@ TEST_F(QZDiagnosticsTest, AMarkerEnablesOneRunWithAHeaderInThePersistentDataFold
   Boot(true);
   ASSERT_TRUE(QZDiagnostics::IsEnabled());
   EXPECT_FALSE(fs::exists(data.Path() / "EnableDiagnostics.txt"));
-  EXPECT_NE(engine::SceneObject::Find("QZDiagnosticsOverlay(Clone)"), nullptr);
+  EXPECT_NE(engine::ObjectFinder::Find("QZDiagnosticsOverlay(Clone)"), nullptr);
   EXPECT_EQ(QZDiagnostics::Instance()->LogFileCachePath(), LogFile().string());
   const std::string text = LogText();
   const size_t firstBreak = text.find('\n');

@@ -3,17 +3,18 @@
 #include <map>
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/starter/QZStarter.h"
 #include "support/LogCapture.h"
+#include "engine/scene/ObjectFinder.h"
 
 using QZ::Starter::QZStarter;
 using QZ::Starter::QZStarterPlayer;
@@ -50,11 +51,11 @@ class QZStarterTest : public ::testing::Test, private Registered {
     ASSERT_NE(splash, nullptr);
   }
   engine::VideoPlayer* Player() const {
-    return engine::SceneObject::Find("QZStarter/Video")->GetComponent<engine::VideoPlayer>();
+    return engine::ObjectFinder::Find("QZStarter/Video")->GetComponent<engine::VideoPlayer>();
   }
-  QZStarterVideo* Video() const { return engine::SceneObject::Find("QZStarter/Video")->GetComponent<QZStarterVideo>(); }
+  QZStarterVideo* Video() const { return engine::ObjectFinder::Find("QZStarter/Video")->GetComponent<QZStarterVideo>(); }
   float Alpha(const char* path) const {
-    engine::SceneObject* object = engine::SceneObject::Find(path);
+    engine::SceneObject* object = engine::ObjectFinder::Find(path);
     return object ? object->GetComponent<engine::Image>()->RendererColor().a : -1.0f;
   }
 
@@ -117,7 +118,7 @@ TEST_F(QZStarterTest, OldDevicesAFailedVideoAndAPauseDuringTheVideoShowTheLogoFo
     EXPECT_LT(nextLoadedAt, 0.0);
     host->StepSeconds(1.0);
     EXPECT_NEAR(nextLoadedAt, c.logoStart + 5.2, 0.1);
-    EXPECT_FALSE(engine::SceneObject::Find("QZStarter/Canvas/LogoEnglish")->GetComponent<engine::Image>()->Enabled());
+    EXPECT_FALSE(engine::ObjectFinder::Find("QZStarter/Canvas/LogoEnglish")->GetComponent<engine::Image>()->Enabled());
   }
 }
 
@@ -211,7 +212,7 @@ TEST_F(QZStarterTest, AReleaseWaitsForTheLoadFadesOutUnloadsOnceAndTellsEachList
   EXPECT_FALSE(QZStarter::IsPresent());
   EXPECT_FALSE(engine::World::Current().Scenes().GetSceneByName("QZStarter").IsLoaded());
   EXPECT_TRUE(engine::World::Current().Scenes().GetSceneByName("Next").IsLoaded());
-  EXPECT_NE(engine::SceneObject::Find("EventSystem"), nullptr);  // the game inherits it
+  EXPECT_NE(engine::ObjectFinder::Find("EventSystem"), nullptr);  // the game inherits it
   QZStarter::onReleaseComplete().Add([&late] { ++late; });
   host->StepSeconds(1.0);
   EXPECT_EQ(early, 1);

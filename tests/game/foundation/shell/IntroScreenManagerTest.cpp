@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -23,6 +23,7 @@
 #include "support/LogCapture.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/sound/SoundPlayer.h"
+#include "engine/scene/ObjectFinder.h"
 
 using farm::CrossPromotionMessager;
 using farm::FarmMessages;
@@ -60,7 +61,7 @@ class IntroScreenTest : public ::testing::Test, private Registered {
     host->StepFrames(2);
   }
   IntroScreenManager* Intro() const {
-    engine::SceneObject* object = engine::SceneObject::Find("IntroScreenManager");
+    engine::SceneObject* object = engine::ObjectFinder::Find("IntroScreenManager");
     return object ? object->GetComponent<IntroScreenManager>() : nullptr;
   }
   std::string Active() const { return host->GetWorld().Scenes().GetActiveScene().Name(); }
@@ -94,7 +95,7 @@ TEST_F(IntroScreenTest, TheFrameworkLoadsThePulseRunsAndPlayLoadsTheMapOnce) {
   EXPECT_TRUE(Intro()->isFrameworkLoaded);
   EXPECT_TRUE(log.Contains("FrameworkLoaded"));
   EXPECT_TRUE(Intro()->playBtnSequence.IsActive());
-  auto* handler = engine::SceneObject::Find("QZFrameworkHandler")->GetComponent<QZFrameworkHandler>();
+  auto* handler = engine::ObjectFinder::Find("QZFrameworkHandler")->GetComponent<QZFrameworkHandler>();
   EXPECT_EQ(handler->animStatus, Status::AnimIn);
 
   Intro()->OnPressedPlay({});
@@ -112,7 +113,7 @@ TEST_F(IntroScreenTest, TheBackKeyAsksWhetherToQuitCancelStaysOkQuits) {
     SCOPED_TRACE(button);
     input->Back();
     host->StepFrames(3);
-    engine::SceneObject* box = engine::SceneObject::Find("QZGenericPopup(Clone)");
+    engine::SceneObject* box = engine::ObjectFinder::Find("QZGenericPopup(Clone)");
     ASSERT_NE(box, nullptr);
     auto text = [box](const char* path) {
       return box->GetTransform()->Find(path)->GetSceneObject()->GetComponent<engine::Text>()->GetText();
@@ -139,7 +140,7 @@ TEST_F(IntroScreenTest, TheGamesTextsFallBackToTheirKeys) {
 TEST_F(IntroScreenTest, TheHandlersCrossPromotionSignalsActOnlyOnAChange) {
   Open("1");
   host->StepSeconds(1.0);
-  auto* handler = engine::SceneObject::Find("QZFrameworkHandler")->GetComponent<QZFrameworkHandler>();
+  auto* handler = engine::ObjectFinder::Find("QZFrameworkHandler")->GetComponent<QZFrameworkHandler>();
   struct Case {
     void (*signal)(QZFrameworkHandler*);
     Status after;
@@ -176,7 +177,7 @@ TEST_F(IntroScreenTest, WithoutARelayTheSignalsDoNothing) {
   CrossPromotionMessager::OnFrameworkLoaded().Add([&loaded] { ++loaded; });
   CrossPromotionMessager::FrameworkLoaded();
   EXPECT_EQ(loaded, 1);
-  engine::Object::DestroyImmediate(engine::SceneObject::Find("CrossPromotionMessager"));
+  engine::Object::DestroyImmediate(engine::ObjectFinder::Find("CrossPromotionMessager"));
   CrossPromotionMessager::FrameworkLoaded();
   EXPECT_EQ(loaded, 1);
 }

@@ -1,8 +1,8 @@
-#include "framework/ui/deeplinks/QZRateUs.h"
+#include "framework/root/deeplinks/QZRateUs.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "framework/core/QZBaseModuleCalls.h"
+#include "framework/root/QZBaseModuleCalls.h"
 #include "framework/core/QZBaseVersionChecker.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 

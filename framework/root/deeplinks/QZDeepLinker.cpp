@@ -1,4 +1,4 @@
-#include "framework/ui/deeplinks/QZDeepLinker.h"
+#include "framework/root/deeplinks/QZDeepLinker.h"
 
 #include <map>
 
@@ -7,11 +7,11 @@
 #include "engine/serial/StringUtil.h"
 #include "engine/loop/World.h"
 #include "engine/platform/Application.h"
-#include "engine/storage/StoredSettings.h"
-#include "framework/core/QZBase.h"
-#include "framework/core/QZBaseModuleCalls.h"
+#include "engine/platform/StoredSettings.h"
+#include "framework/root/QZBase.h"
+#include "framework/root/QZBaseModuleCalls.h"
 #include "framework/core/QZBaseReflectionHelper.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "framework/language/QZBaseLanguageManager.h"
 #include "framework/ui/popups/QZGenericPopupManager.h"
 

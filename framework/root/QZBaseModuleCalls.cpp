@@ -1,7 +1,7 @@
-#include "framework/core/QZBaseModuleCalls.h"
+#include "framework/root/QZBaseModuleCalls.h"
 
 #include "engine/core/Log.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 
 namespace QZ::Base {
 

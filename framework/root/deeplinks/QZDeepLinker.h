@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "framework/ui/deeplinks/IQZDeepLinker.h"
-#include "framework/ui/deeplinks/QZDeepLinkerListener.h"
+#include "framework/root/deeplinks/IQZDeepLinker.h"
+#include "framework/root/deeplinks/QZDeepLinkerListener.h"
 
 namespace QZ::Base::DeepLinks {
 
