@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfList.h"
@@ -148,16 +149,11 @@ std::string Dump(const Storage::InventoryData& inventory, const Storage::Collect
   return o.str();
 }
 
-class LineSaveFiles : public ::testing::Test {
+class LineSaveFiles : public test::DataDirWorld {
  protected:
-  LineSaveFiles() : host(Config()) {
+  LineSaveFiles() {
     RegisterFoundationTypes();
     RegisterLineTypes();
-  }
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
   }
   void StoreSample() {
     ASSERT_TRUE(InventoryStorage::StoreInventory(SampleInventory()));
@@ -173,9 +169,6 @@ class LineSaveFiles : public ::testing::Test {
   }
   static std::string SampleDump() { return Dump(*SampleInventory(), *SampleCollection(), *SampleCustomers()); }
 
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
 };
 
 TEST_F(LineSaveFiles, AllThreeRootsWithEveryLineClassComeBackWhole) {

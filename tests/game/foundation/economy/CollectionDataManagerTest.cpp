@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -16,17 +17,8 @@ using namespace farm;
 
 namespace {
 
-class Collection : public ::testing::Test {
+class Collection : public test::DataDirWorld {
  protected:
-  Collection() : host(Config()) {}
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
-  }
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
 };
 
 TEST_F(Collection, ACollectedDecorationIsSavedAtItsIndexAlone) {

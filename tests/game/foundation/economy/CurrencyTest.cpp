@@ -21,6 +21,7 @@
 #include "game/foundation/economy/MapScreenMessenger.h"
 #include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/Settings.h"
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
@@ -36,14 +37,8 @@ constexpr float kHiddenY = 5.0f;
 
 // A scene with a main camera, the coin counter and, for the farm yard, the messenger and the
 // coin pools; the map gets its own messenger instead.
-class Coins : public ::testing::Test {
+class Coins : public test::DataDirWorld {
  protected:
-  Coins() : host(Config()) {}
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
-  }
 
   void BuildScene(bool map) {
     auto* cameraObject = engine::SceneObject::Create("Main Camera");
@@ -94,9 +89,6 @@ class Coins : public ::testing::Test {
     ++frames;
   }
 
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
   engine::Camera* camera = nullptr;
   CurrencyCounter* counter = nullptr;
   QZCommon::QZRaycastReceiver* receiver = nullptr;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StoredSettings.h"
@@ -22,17 +23,8 @@ using namespace farm;
 
 namespace {
 
-class Progress : public ::testing::Test {
+class Progress : public test::DataDirWorld {
  protected:
-  Progress() : host(Config()) {}
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
-  }
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
 };
 
 TEST_F(Progress, AFreshStartOpensBreadAndJamForNoCoins) {

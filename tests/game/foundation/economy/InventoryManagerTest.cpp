@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -16,18 +17,9 @@ using namespace farm;
 
 namespace {
 
-class Inventory : public ::testing::Test {
+class Inventory : public test::DataDirWorld {
  protected:
-  Inventory() : host(Config()) {}
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
-  }
   bool FileWritten() const { return engine::Files::FileExists(dir.Path() / "inventory.binary"); }
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Bread() { return std::make_shared<GoodData>(GoodTypes::Bread); }

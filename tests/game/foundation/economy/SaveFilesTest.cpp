@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DataDirWorld.h"
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
@@ -28,14 +29,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class SaveFiles : public ::testing::Test {
+class SaveFiles : public test::DataDirWorld {
  protected:
-  SaveFiles() : host(Config()) {}
-  engine::WorldConfig Config() {
-    engine::WorldConfig config;
-    config.dataDir = dir.Path();
-    return config;
-  }
   std::string PathOf(const char* name) const { return (dir.Path() / name).string(); }
   Bytes Read(const char* name) const { return engine::Files::ReadAllBytes(PathOf(name)).value; }
   // Plain writes of a new file: the cases here are about reading, and the file system flushes a
@@ -53,9 +48,6 @@ class SaveFiles : public ::testing::Test {
     return names;
   }
 
-  test::TempDir dir;
-  engine::HeadlessHost host;
-  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Good(GoodTypes type, int level) {
