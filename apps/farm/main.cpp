@@ -17,6 +17,7 @@
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/farm/FarmTypes.h"
 #include "game/lines/LineTypes.h"
 #include "modules/ModuleTypes.h"
 
@@ -48,6 +49,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   QZ::RegisterFrameworkTypes();
   QZ::RegisterModuleTypes();
   farm::RegisterFoundationTypes();
+  farm::RegisterFarmTypes();
   farm::RegisterLineTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;

@@ -1,7 +1,6 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/core/TypeInfo.h"
-#include "game/foundation/animation/Animal.h"
 #include "game/foundation/animation/AnimationEventBubbler.h"
 #include "game/foundation/animation/AnimatorPopUpObject.h"
 #include "game/foundation/animation/CutscenePopUpObject.h"
@@ -80,7 +79,6 @@ void RegisterFoundationTypes() {
   registry.Register<MinigameSoundPlayer>();
   registry.Register<FarmScreenMessenger>();
   registry.Register<MapScreenMessenger>();
-  registry.Register<Animal>();
   registry.Register<AnimationEventBubbler>();
   registry.Register<AnimatorPopUpObject>();
   registry.Register<CutscenePopUpObject>();

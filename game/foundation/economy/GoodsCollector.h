@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/AnimalGestures.h"
 #include "game/foundation/animation/PoppingUpBase.h"
 #include "game/foundation/economy/CollectorCounter.h"
 #include "game/foundation/economy/CollectorSpeechBubble.h"
@@ -38,7 +38,7 @@ class GoodsCollector : public engine::Component {
   engine::Ref<CollectorCounter> counter;
   engine::Ref<CollectorSpeechBubble> speechBubble;
   engine::Ref<engine::Transform> wheelBarrow;
-  engine::Ref<Animal> animal;
+  engine::Ref<AnimalGestures> animal;
   engine::Ref<MinigameEndSequence> endSequence;
   bool isUp = false;
 

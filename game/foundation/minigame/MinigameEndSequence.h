@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/AnimalGestures.h"
 
 namespace farm {
 
@@ -30,7 +30,7 @@ class MinigameEndSequence : public engine::Component {
   engine::Ref<engine::Transform> carryPosition;
   std::vector<engine::Ref<engine::Transform>> walkOutOfScreenPath;
   float walkSpeed = 2.0f;
-  engine::Ref<Animal> animal;
+  engine::Ref<AnimalGestures> animal;
   engine::Ref<engine::Transform> speechBubble;
   engine::Ref<engine::Transform> animalTransform;
   EndStates currentState = EndStates::Idle;

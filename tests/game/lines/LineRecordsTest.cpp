@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/farm/FarmTypes.h"
 #include "game/foundation/economy/GoodRecordRegistry.h"
 #include "game/foundation/economy/GoodVisualizer.h"
 #include "game/foundation/economy/GoodsManager.h"
@@ -59,6 +60,7 @@ void RegisterTypes() {
   engine::RegisterEngineTypes();
   QZCommon::RegisterToolkitTypes();
   RegisterFoundationTypes();
+  RegisterFarmTypes();
   RegisterLineTypes();
   engine::TypeRegistry::Instance().Register<StandInGoodView>();
 }

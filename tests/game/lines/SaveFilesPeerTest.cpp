@@ -18,6 +18,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
 #include "game/foundation/FoundationTypes.h"
+#include "game/farm/FarmTypes.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataStorage.h"
 #include "game/foundation/economy/DataStorage.h"
@@ -153,6 +154,7 @@ class LineSaveFiles : public test::DataDirWorld {
  protected:
   LineSaveFiles() {
     RegisterFoundationTypes();
+    RegisterFarmTypes();
     RegisterLineTypes();
   }
   void StoreSample() {

@@ -1,0 +1,23 @@
+#include "game/farm/FarmTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "game/farm/characters/Animal.h"
+#include "game/farm/characters/AnimalController.h"
+#include "game/farm/characters/AnimalHandAttachPoint.h"
+#include "game/farm/characters/AnimalHeadAttachPoint.h"
+#include "game/farm/characters/AnimalSoundPlayer.h"
+#include "game/farm/characters/AnimalVisual.h"
+
+namespace farm {
+
+void RegisterFarmTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<Animal>();
+  registry.Register<AnimalVisual>();
+  registry.Register<AnimalSoundPlayer>();
+  registry.Register<AnimalHandAttachPoint>();
+  registry.Register<AnimalHeadAttachPoint>();
+  registry.Register<AnimalController>();
+}
+
+}  // namespace farm
