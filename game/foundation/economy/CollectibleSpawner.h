@@ -50,7 +50,6 @@ class CollectibleSpawner : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   void TryToSpawn();
   void EnableCollider(bool enabled);

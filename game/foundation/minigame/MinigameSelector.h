@@ -43,7 +43,6 @@ class MinigameSelector : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   void OnTouch();
   void OnLoaderDone();
