@@ -241,7 +241,7 @@ TEST(CollectibleViews, ADeactivatedViewShrinksAndHidesOnlyWhenDone) {
   HeadlessHost host(WorldConfig{}, 50.0);
   test::LogCapture log;
   // Without the template there is no view, only a warning.
-  EXPECT_EQ(farm::CollectibleManager::GetNewVisualizer(CollectibleType::Rooster), nullptr);
+  EXPECT_EQ(farm::CollectibleManager::GetVisualizer(std::make_shared<farm::CollectibleData>(), "NoSuchView"), nullptr);
   EXPECT_GT(log.Count(LogType::Warning), 0);
 
   auto* view = SceneObject::Create("View")->AddComponent<farm::CollectibleVisualizer>();
