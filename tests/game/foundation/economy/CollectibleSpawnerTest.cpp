@@ -12,6 +12,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/FoundationTypes.h"
@@ -22,6 +23,7 @@
 #include "game/foundation/economy/CollectibleVisualizer.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
+#include "game/foundation/shell/FarmLoader.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
@@ -58,6 +60,10 @@ class Spawner : public ::testing::Test {
  protected:
   Spawner() : host(Config(), 50.0) {
     Input::SetDevice(device);
+    MainCamera();
+  }
+
+  static void MainCamera() {
     SceneObject* camera = SceneObject::Create("Main Camera");
     camera->SetTag(Camera::kMainCameraTag);
     camera->GetTransform()->SetPosition({0, 0, -10});
@@ -87,6 +93,12 @@ class Spawner : public ::testing::Test {
   }
 
   CollectibleSpawner* MakeSpawner(CollectibleType type, bool inputOnVisualizer = true) {
+    CollectibleSpawner* spawner = BuildSpawner(type, inputOnVisualizer);
+    host.StepFrames(1);
+    return spawner;
+  }
+
+  CollectibleSpawner* BuildSpawner(CollectibleType type, bool inputOnVisualizer) {
     BuildBracket build;
     SceneObject* builder = SceneObject::Create("Mumbo");
     builder->GetTransform()->SetPosition({-10, 0, 0});
@@ -113,7 +125,6 @@ class Spawner : public ::testing::Test {
       spawner->walkInPath.push_back(Ref<Transform>(point));
     }
     build.End();
-    host.StepFrames(1);
     return spawner;
   }
 
@@ -233,6 +244,27 @@ TEST_F(Spawner, TheRoosterWakesItsBrainAndASpotCanBeItsOwnTouchTarget) {
   TapTheSpot();
   EXPECT_EQ(mumbo->currentAnimation, AnimalAnimationType::Walk);
   EXPECT_FALSE(spawner->GetComponent<BoxCollider>()->Enabled());
+}
+
+TEST_F(Spawner, OneReachedThroughThePageTurnGrowsInOnceThePageHasTurnedAway) {
+  SceneManager& scenes = host.GetWorld().Scenes();
+  CollectibleSpawner* spawner = nullptr;
+  scenes.RegisterScene("Start", [](Scene) { MainCamera(); });
+  scenes.RegisterScene("Yard", [this, &spawner](Scene) {
+    MainCamera();
+    spawner = BuildSpawner(CollectibleType::Weathervane, true);
+  });
+  scenes.LoadScene("Start");
+  host.StepFrames(1);
+  farm::FarmLoader::LoadScene("Yard");
+  ASSERT_TRUE(host.StepUntil([&spawner] { return spawner && spawner->HasStarted(); }, 10.0));
+  ASSERT_TRUE(farm::FarmLoader::IsLoading());
+  EXPECT_FALSE(spawner->visualizer);
+  ASSERT_TRUE(host.StepUntil([] { return !farm::FarmLoader::IsLoading(); }, 10.0));
+  ASSERT_TRUE(spawner->visualizer);
+  EXPECT_EQ(spawner->visualizer->ActiveCollectable()->Name(), "Weathervane");
+  host.StepFrames(1);
+  EXPECT_EQ(spawner->spawnPoint->GetTransform()->GetSceneObject()->GetComponentsInChildren<farm::CollectibleVisualizer>().size(), 1u);
 }
 
 TEST(CollectibleViews, ADeactivatedViewShrinksAndHidesOnlyWhenDone) {
