@@ -3,7 +3,6 @@
 #include "engine/core/TypeInfo.h"
 #include "game/farm/characters/Animal.h"
 #include "game/farm/characters/AnimalController.h"
-#include "game/farm/characters/AnimalHandAttachPoint.h"
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
 #include "game/farm/characters/AnimalVisual.h"
@@ -15,7 +14,6 @@ void RegisterFarmTypes() {
   registry.Register<Animal>();
   registry.Register<AnimalVisual>();
   registry.Register<AnimalSoundPlayer>();
-  registry.Register<AnimalHandAttachPoint>();
   registry.Register<AnimalHeadAttachPoint>();
   registry.Register<AnimalController>();
 }

@@ -1,18 +1,22 @@
 #include "game/foundation/FoundationTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/foundation/animation/AnimalHandAttachPoint.h"
 #include "game/foundation/animation/AnimationEventBubbler.h"
 #include "game/foundation/animation/AnimatorPopUpObject.h"
 #include "game/foundation/animation/CutscenePopUpObject.h"
 #include "game/foundation/animation/FoldingPopUpObject.h"
 #include "game/foundation/animation/FrameAnimationHelper.h"
 #include "game/foundation/animation/GlassPopUpRotation.h"
+#include "game/foundation/animation/MapScreenPoppable.h"
 #include "game/foundation/animation/PopableObject.h"
 #include "game/foundation/animation/PoppingUpAnimator.h"
 #include "game/foundation/animation/PoppingUpRotation.h"
 #include "game/foundation/animation/PoppingUpScaling.h"
 #include "game/foundation/animation/SvgAnimator.h"
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
+#include "game/foundation/economy/CollectibleSpawner.h"
+#include "game/foundation/economy/CollectibleVisualizer.h"
 #include "game/foundation/economy/CollectorCounter.h"
 #include "game/foundation/economy/CollectorSpeechBubble.h"
 #include "game/foundation/economy/Currency.h"
@@ -41,6 +45,9 @@
 #include "game/foundation/minigame/Minigame.h"
 #include "game/foundation/minigame/MinigameEndSequence.h"
 #include "game/foundation/minigame/MinigameMessenger.h"
+#include "game/foundation/minigame/MinigameSelector.h"
+#include "game/foundation/minigame/Radio.h"
+#include "game/foundation/minigame/WoodenBoard.h"
 #include "game/foundation/shell/AdControllerScript.h"
 #include "game/foundation/shell/BookInfo.h"
 #include "game/foundation/shell/CameraCapture.h"
@@ -126,6 +133,13 @@ void RegisterFoundationTypes() {
   registry.Register<CrossPromotionMessager>();
   registry.Register<QZFrameworkHandler>();
   registry.Register<IntroScreenManager>();
+  registry.Register<MapScreenPoppable>();
+  registry.Register<MinigameSelector>();
+  registry.Register<Radio>();
+  registry.Register<WoodenBoard>();
+  registry.Register<AnimalHandAttachPoint>();
+  registry.Register<CollectibleVisualizer>();
+  registry.Register<CollectibleSpawner>();
 }
 
 }  // namespace farm

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "game/farm/characters/AnimalHandAttachPoint.h"
+#include "game/foundation/animation/AnimalHandAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
 #include "game/farm/characters/CharacterWorld.h"
 #include "game/foundation/economy/PlainGoodVisualizer.h"

@@ -1,4 +1,4 @@
-#include "game/farm/characters/AnimalHandAttachPoint.h"
+#include "game/foundation/animation/AnimalHandAttachPoint.h"
 
 #include "engine/tween/Tweens.h"
 
