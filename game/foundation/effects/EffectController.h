@@ -37,7 +37,6 @@ class EffectController : public engine::Component {
   void Stop();
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void StartParticles();

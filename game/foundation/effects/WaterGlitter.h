@@ -13,7 +13,6 @@ class WaterGlitter : public engine::Component {
   static constexpr float kMaximumStartDelay = 0.5f;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

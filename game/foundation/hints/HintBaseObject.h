@@ -45,7 +45,6 @@ class HintBaseObject : public engine::Component {
   static void TryToCancelTween(const engine::Tween& tween);
   static void TryToKillTween(const engine::Tween& tween) { TryToCancelTween(tween); }
 
-  bool IsBehaviour() const override { return false; }
 
  protected:
   HintBaseObject() = default;

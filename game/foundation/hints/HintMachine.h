@@ -25,7 +25,6 @@ class HintMachine : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnMachineProgress(int controllerId, float progress, MachineStates state);

@@ -18,7 +18,6 @@ class AddDragOnCollidersOnRunTimeTest : public engine::Component {
   engine::Ref<engine::SceneObject> colliderToDrag;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

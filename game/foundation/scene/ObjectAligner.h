@@ -30,7 +30,6 @@ class ObjectAligner : public engine::Component {
   void AlignObject(engine::Camera* camera);
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

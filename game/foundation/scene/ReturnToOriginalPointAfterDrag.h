@@ -30,7 +30,6 @@ class ReturnToOriginalPointAfterDrag : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnTouch(const QZCommon::QZRaycastHit& hit);
