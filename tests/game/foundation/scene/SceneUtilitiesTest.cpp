@@ -101,7 +101,7 @@ TEST_F(SpringBack, ALiftedToyReturnsHomeInItsReturnTime) {
   Frame();
   EXPECT_EQ(spring->fingerId, QZCommon::QZTouch::kNoFingerId);
   host.StepSeconds(0.02);
-  ExpectNear(At(), {5, 1, 0}) << "a moment's grace for another finger";
+  ExpectNear(At(), {5, 1, 0});  // a moment's grace for another finger
   host.StepSeconds(0.2);
   EXPECT_NE(At().x, 5.0f) << "on its way";
   host.StepSeconds(0.2);
