@@ -13,7 +13,10 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/animation/Animal.h"
 #include "game/foundation/economy/PlainGoodVisualizer.h"
+#include "engine/scene/ObjectFinder.h"
+#include "engine/scene/SceneManager.h"
 #include "game/foundation/hints/AnimationHintDisabler.h"
+#include "game/foundation/hints/HintBounceObject.h"
 #include "game/foundation/hints/HintAnimation.h"
 #include "game/foundation/hints/HintBaseObject.h"
 #include "game/foundation/hints/HintJumpingAnimal.h"
@@ -318,6 +321,31 @@ TEST_F(Hints, AnAnimatorHintIsSetByTheHintAndClearedByItsLastState) {
   animator->Play("HintDone");
   host.StepFrames(2);
   EXPECT_FALSE(animator->GetBool(HintAnimation::kPlayingParameter));
+}
+
+// The shipped bread line: the oven's lid bounces once the oven has popped up.
+TEST_F(Hints, TheShippedOvenBouncesItsLidAfterItPopsUp) {
+  ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("MachineLineTest"));
+  host.StepFrames(2);
+  engine::SceneObject* oven = engine::ObjectFinder::Find("Oven");
+  ASSERT_NE(oven, nullptr);
+  auto* hint = oven->GetComponentInChildren<HintBounceObject>();
+  ASSERT_NE(hint, nullptr);
+  ASSERT_EQ(hint->hintMachine.Get(), oven->GetComponent<HintMachine>());
+  ASSERT_EQ(hint->objectsToBounce.size(), 1u);
+  engine::Transform* lid = hint->objectsToBounce[0].Get();
+  ASSERT_NE(lid, nullptr);
+  ASSERT_EQ(lid->GetSceneObject()->Name(), "Lid");
+  ASSERT_EQ(HintManager::Instance()->hintMachines.size(), 1u);
+
+  GoodsMachine* goods = oven->GetComponent<GoodsMachine>();
+  host.StepSeconds(5.0);
+  EXPECT_FALSE(hint->animationTween.IsActive()) << "nothing before the oven shows";
+  goods->ActivateMachine();
+  ASSERT_TRUE(host.StepUntil([&] { return !goods->IsInvisible(); }, 2.0));
+  host.StepSeconds(3.0);
+  EXPECT_FALSE(hint->animationTween.IsActive());
+  EXPECT_TRUE(host.StepUntil([&] { return hint->animationTween.IsActive(); }, 1.5));
 }
 
 }  // namespace
