@@ -1,4 +1,5 @@
 #include "game/foundation/FoundationTypes.h"
+#include "game/foundation/FoundationVisualTypes.h"
 
 #include "engine/core/TypeInfo.h"
 #include "game/foundation/animation/AnimalHandAttachPoint.h"
@@ -71,6 +72,7 @@
 namespace farm {
 
 void RegisterFoundationTypes() {
+  RegisterFoundationVisualTypes();
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<SvgAnimator>();
   registry.Register<FrameAnimationHelper>();
