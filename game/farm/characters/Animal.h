@@ -44,7 +44,7 @@ class Animal : public AnimalGestures {
   void PlayAnimation(AnimalAnimationType animationType) override;
   void PlayIdle() { PlayAnimation(AnimalAnimationType::Idle); }
   void PlaySound(AnimalVoiceType voiceType) override;
-  void SetFace(AnimalFaceType face, float duration);
+  void SetFace(AnimalFaceType face, float duration) override;
   void GoodBye();
   void LongGoodbye();
   AnimalVisual* Visual() const { return visual.Get(); }

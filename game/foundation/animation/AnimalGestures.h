@@ -18,6 +18,8 @@ class AnimalGestures : public engine::Component {
 
   virtual void PlayAnimation(AnimalAnimationType animationType) = 0;
   virtual void PlaySound(AnimalVoiceType voiceType) = 0;
+  // Shows `face` for `duration` seconds (0: until changed).
+  virtual void SetFace(AnimalFaceType face, float duration) = 0;
 };
 
 }  // namespace farm

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/AnimalGestures.h"
 #include "game/foundation/economy/CollectibleType.h"
 #include "game/foundation/economy/CollectibleVisualizer.h"
 #include "toolkit/input/QZRaycastReceiver.h"
@@ -41,7 +41,7 @@ class CollectibleSpawner : public engine::Component {
   // Whether the touch target is the decoration's own receiver or the spawner's.
   bool isInputOnVisualizer = false;
   engine::Ref<engine::Transform> mumbo;
-  engine::Ref<Animal> mumboVisualizer;
+  engine::Ref<AnimalGestures> mumboVisualizer;
   std::vector<engine::Ref<engine::Transform>> walkInPath;
   float scalingTime = 1.0f;
   float transitionTime = 0.3f;

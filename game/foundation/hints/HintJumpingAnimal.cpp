@@ -6,11 +6,11 @@ namespace farm {
 
 void HintJumpingAnimal::Start() {
   HintBaseObject::Start();
-  if (Animal* animal = jumpingAnimal.Get()) animalTransform = engine::Ref<engine::Transform>(animal->GetTransform());
+  if (AnimalGestures* animal = jumpingAnimal.Get()) animalTransform = engine::Ref<engine::Transform>(animal->GetTransform());
 }
 
 void HintJumpingAnimal::PlayHintAnimation() {
-  Animal* animal = jumpingAnimal.Get();
+  AnimalGestures* animal = jumpingAnimal.Get();
   engine::Transform* target = animalTransform.Get();
   if (!animal || !target) return;
   engine::Ref<HintJumpingAnimal> self(this);
@@ -25,7 +25,7 @@ void HintJumpingAnimal::PlayHintAnimation() {
 void HintJumpingAnimal::EndJump() {
   // Cleared first: ending the tween completes it, and its completion comes back here.
   isPlaying = false;
-  if (Animal* animal = jumpingAnimal.Get()) {
+  if (AnimalGestures* animal = jumpingAnimal.Get()) {
     animal->PlayAnimation(AnimalAnimationType::Idle);
     animal->SetFace(AnimalFaceType::Normal, 0.0f);
   }

@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/AnimalGestures.h"
 #include "game/foundation/hints/HintBaseObject.h"
 
 namespace farm {
@@ -21,7 +21,7 @@ class HintJumpingAnimal : public HintBaseObject {
     f.Add("jumpingAnimal", &HintJumpingAnimal::jumpingAnimal).Add("bouncePower", &HintJumpingAnimal::bouncePower);
   }
 
-  engine::Ref<Animal> jumpingAnimal;
+  engine::Ref<AnimalGestures> jumpingAnimal;
   engine::Vector3 bouncePower{0, 1, 0};
   engine::Ref<engine::Transform> animalTransform;
   engine::Tween animationTween;

@@ -16,7 +16,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/FoundationTypes.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/RecordingAnimal.h"
 #include "game/foundation/animation/AnimalHandAttachPoint.h"
 #include "game/foundation/economy/CollectibleManager.h"
 #include "game/foundation/economy/CollectibleSpawner.h"
@@ -102,7 +102,7 @@ class Spawner : public ::testing::Test {
     BuildBracket build;
     SceneObject* builder = SceneObject::Create("Mumbo");
     builder->GetTransform()->SetPosition({-10, 0, 0});
-    mumbo = builder->AddComponent<farm::Animal>();
+    mumbo = builder->AddComponent<farm::test_support::RecordingAnimal>();
     SceneObject* arm = SceneObject::Create("Arm", builder->GetTransform());
     arm->GetTransform()->SetLocalPosition({0, 1, 0});
     hand = SceneObject::Create("Hand", arm->GetTransform())->AddComponent<farm::AnimalHandAttachPoint>();
@@ -140,7 +140,7 @@ class Spawner : public ::testing::Test {
   HeadlessHost host;
   std::shared_ptr<ScriptedInputDevice> device = std::make_shared<ScriptedInputDevice>();
   test::LogCapture log;
-  farm::Animal* mumbo = nullptr;
+  farm::test_support::RecordingAnimal* mumbo = nullptr;
   farm::AnimalHandAttachPoint* hand = nullptr;
   FakeRoosterBrain* brain = nullptr;
 };
@@ -203,7 +203,7 @@ TEST_F(Spawner, TheBuilderFetchesATappedDecorationAndItIsSavedAsCollectedAtItsIn
 
   // Out again the way he came, then he and the spot are gone.
   Ref<CollectibleSpawner> alive(spawner);
-  Ref<farm::Animal> builder(mumbo);
+  Ref<farm::test_support::RecordingAnimal> builder(mumbo);
   stepTo(11.2f);
   EXPECT_TRUE(alive);
   EXPECT_TRUE(builder);

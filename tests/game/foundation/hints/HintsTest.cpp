@@ -11,7 +11,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "game/foundation/animation/Animal.h"
+#include "game/foundation/animation/RecordingAnimal.h"
 #include "game/foundation/economy/PlainGoodVisualizer.h"
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
@@ -280,9 +280,9 @@ TEST_F(Hints, AJumpingAnimalHopsSmilesAndSettles) {
   HintMachine* machine = HintingMachine("Oven", false);
   auto* animalObject = engine::SceneObject::Create("Hen");
   animalObject->GetTransform()->SetPosition({2, 0, 0});
-  Animal* animal = animalObject->AddComponent<Animal>();
+  auto* animal = animalObject->AddComponent<test_support::RecordingAnimal>();
   auto* hint = Hint<HintJumpingAnimal>(machine);
-  hint->jumpingAnimal = engine::Ref<Animal>(animal);
+  hint->jumpingAnimal = engine::Ref<AnimalGestures>(animal);
   host.StepFrames(1);
   ASSERT_EQ(hint->animalTransform.Get(), animalObject->GetTransform());
 

@@ -14,25 +14,13 @@
 #include "game/foundation/machines/MachinePoppingUp.h"
 #include "game/foundation/minigame/MinigameEndSequence.h"
 #include "game/foundation/shell/FarmLoader.h"
+#include "game/foundation/animation/RecordingAnimal.h"
 #include "game/foundation/machines/LineFixture.h"
 
 using namespace farm;
 using farm::test_support::LineWorld;
 
 namespace {
-
-// The line's character as the shell sees it: it only says which gesture it was asked for.
-class GesturingAnimal : public AnimalGestures {
-  ENGINE_TYPE(GesturingAnimal, AnimalGestures)
-
- public:
-  static void Reflect(engine::Fields<GesturingAnimal>&) {}
-  void PlayAnimation(AnimalAnimationType type) override {
-    engine::Log::Info(GetSceneObject()->Name() + " plays " +
-                      std::string(kAnimalAnimationNames[static_cast<size_t>(type)]) + ".");
-  }
-  void PlaySound(AnimalVoiceType) override {}
-};
 
 // A start machine feeding a machine that feeds a five-place wheelbarrow; the animal waits
 // beside it and walks out to the right.
@@ -59,7 +47,7 @@ class ProductionLine : public ::testing::Test, public LineWorld {
     animalObject->GetTransform()->SetPosition({10, 0, 0});
     animalObject->AddComponent<engine::BoxCollider>();
     animalObject->AddComponent<QZCommon::QZRaycastReceiver>();
-    animal = animalObject->AddComponent<GesturingAnimal>();
+    animal = animalObject->AddComponent<test_support::RecordingAnimal>();
     auto* bubble = Point("Bubble", {10, 2, 0});
 
     auto* endObject = engine::SceneObject::Create("End sequence");
@@ -121,7 +109,7 @@ class ProductionLine : public ::testing::Test, public LineWorld {
   GoodsMachine* start = nullptr;
   GoodsMachine* oven = nullptr;
   PoppingUpScaling* lid = nullptr;
-  GesturingAnimal* animal = nullptr;
+  test_support::RecordingAnimal* animal = nullptr;
   MinigameEndSequence* end = nullptr;
   GoodsCollector* collector = nullptr;
   std::vector<std::string> events;
