@@ -1,11 +1,18 @@
 #include "game/lines/LineTypes.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/foundation/economy/GoodRecordRegistry.h"
 #include "game/lines/bakery/BreadData.h"
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
+#include "game/lines/meshcut/ClickCutter.h"
+#include "game/lines/meshcut/MeshCutterExternal.h"
+#include "game/lines/meshcut/MeshCutterInternal.h"
+#include "game/lines/meshcut/MeshCutterUtility.h"
+#include "game/lines/meshcut/SliceVisualizer.h"
+#include "game/lines/meshcut/VegetableMesh.h"
 #include "game/lines/salad/SaladData.h"
 
 namespace farm {
@@ -17,6 +24,15 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<SaladData>("SaladData", "SaladVisualizer");
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
+
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<MeshRebuilderBase>();
+  registry.Register<MeshCutterExternal>();
+  registry.Register<MeshCutterInternal>();
+  registry.Register<MeshCutterUtility>();
+  registry.Register<SliceVisualizer>();
+  registry.Register<ClickCutter>();
+  registry.Register<VegetableMesh>();
 }
 
 }  // namespace farm
