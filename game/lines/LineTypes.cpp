@@ -6,6 +6,7 @@
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
+#include "game/lines/LineRecordFormats.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/meshcut/ClickCutter.h"
 #include "game/lines/meshcut/MeshCutterExternal.h"
@@ -24,6 +25,7 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<SaladData>("SaladData", "SaladVisualizer");
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
+  RegisterLineRecordFormats();
 
   auto& registry = engine::TypeRegistry::Instance();
   registry.Register<MeshRebuilderBase>();
