@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/input/ScriptSteps.h"
-#include "engine/math/MathExpect.h"
+#include "support/MathExpect.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -40,7 +40,7 @@ TEST(FrameHookOrder, EachPhaseRunsItsHooksInThePinnedOrder) {
       {FramePhase::Tweens, {"Tweens"}},
       {FramePhase::Animation, {"Animation", "Audio", "Video"}},
       {FramePhase::Render, {"CanvasRefresh", "Cameras", "GuiPass", "ScreenCapture"}},
-      {FramePhase::PostFrame, {}},
+      {FramePhase::PostFrame, {"TraceFlush"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.phase));
@@ -61,7 +61,7 @@ TEST(FrameHookOrder, TheTableNotCreationOrderDecides) {
   host.StepFrames(1);
   std::vector<std::string> expected;
   for (FramePhase phase : {FramePhase::EarlyUpdate, FramePhase::Physics, FramePhase::Tweens, FramePhase::Animation,
-                           FramePhase::Render}) {
+                           FramePhase::Render, FramePhase::PostFrame}) {
     for (const auto& name : NamesIn(phase)) expected.push_back(name);
   }
   EXPECT_EQ(ran, expected);

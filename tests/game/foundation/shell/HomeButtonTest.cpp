@@ -215,7 +215,7 @@ TEST(HomeButtonTemplate, AMissingTemplateLeavesTheSceneWithoutAButton) {
   HeadlessHost host(config);
   test::LogCapture log;
   EXPECT_EQ(HomeButton::Instance(), nullptr);
-  EXPECT_TRUE(log.Contains("Misc/BackButton"));
+  EXPECT_TRUE(log.Contains("BackButton could not be found"));
   HomeButton::Show();  // nothing to show, nothing broken
   HomeButton::Hide();
   HomeButton::ShowHint();
