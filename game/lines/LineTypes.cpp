@@ -12,6 +12,8 @@
 #include "game/lines/meshcut/MeshCutterExternal.h"
 #include "game/lines/meshcut/MeshCutterInternal.h"
 #include "game/lines/meshcut/MeshCutterUtility.h"
+#include "game/lines/meshcut/SliceInput.h"
+#include "game/lines/meshcut/SliceInputLogger.h"
 #include "game/lines/meshcut/SliceVisualizer.h"
 #include "game/lines/meshcut/VegetableMesh.h"
 #include "game/lines/salad/SaladData.h"
@@ -33,6 +35,8 @@ void RegisterLineTypes() {
   registry.Register<MeshCutterInternal>();
   registry.Register<MeshCutterUtility>();
   registry.Register<SliceVisualizer>();
+  registry.Register<SliceInput>();
+  registry.Register<SliceInputLogger>();
   registry.Register<ClickCutter>();
   registry.Register<VegetableMesh>();
 }

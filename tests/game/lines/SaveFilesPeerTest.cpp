@@ -26,6 +26,7 @@
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/salad/SaladData.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 // The three save files with the real line records, and the class library's own serialiser as
@@ -172,7 +173,7 @@ class LineSaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(LineSaveFiles, AllThreeRootsWithEveryLineClassComeBackWhole) {
@@ -232,7 +233,7 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
 }
 
 // Runs a shell command; its standard output, and whether it exited 0.
-bool Run(const std::string& command, std::string& output) {
+bool RunCommand(const std::string& command, std::string& output) {
   output.clear();
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return false;
@@ -251,11 +252,11 @@ class MonoPeer : public LineSaveFiles {
     // The assembly's name is the library name the streams carry.
     const std::string source = std::string(FARM_SOURCE_DIR) + "/tests/game/lines/mono/SavePeer.cs";
     std::string output;
-    ASSERT_TRUE(Run("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
+    ASSERT_TRUE(RunCommand("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
   }
   std::string Peer() const { return (tools.Path() / "Assembly-CSharp.exe").string(); }
   bool RunPeer(const std::string& mode, const std::filesystem::path& folder, std::string& output) const {
-    return Run("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
+    return RunCommand("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
   }
   test::TempDir tools;
 };
