@@ -31,7 +31,6 @@ class ClickCutter : public engine::Component {
     f.Add("touchPositionWorld", &ClickCutter::touchPositionWorld);
     f.Add("releasePositionWorld", &ClickCutter::releasePositionWorld);
   }
-  bool IsBehaviour() const override { return false; }
 
   void Start() override;
 

@@ -18,7 +18,9 @@ void SliceInputLogger::Start() {
     engine::Log::Info(Name() + " OnCut cuts " + std::to_string(input_->amountOfCuts) + " pieces " +
                       std::to_string(PieceCount()));
   });
-  if (InputConnector* connector = input->connector.Get()) {
+  // The connector hands itself to its inputs when it starts, which may be after this.
+  InputConnector* connector = input->connector ? input->connector.Get() : input->GetComponent<InputConnector>();
+  if (connector) {
     Listen(connector->OnInputFullyPerformed, [this](int controllerId) {
       if (!input_ || controllerId != input_->controllerId) return;
       engine::Log::Info(Name() + " InputComplete cuts " + std::to_string(input_->amountOfCuts) + " pieces " +

@@ -12,7 +12,6 @@ class SliceInputLogger : public engine::Component {
   ENGINE_TYPE(SliceInputLogger, engine::Component)
 
  public:
-  bool IsBehaviour() const override { return false; }
   void Start() override;
 
  private:
