@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
@@ -23,7 +24,7 @@ class Collection : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Collection, ACollectedDecorationIsSavedAtItsIndexAlone) {

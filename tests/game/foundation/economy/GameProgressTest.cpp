@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
@@ -29,7 +30,7 @@ class Progress : public ::testing::Test {
   }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 TEST_F(Progress, AFreshStartOpensBreadAndJamForNoCoins) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/testing/HeadlessHost.h"
@@ -24,7 +25,7 @@ class Inventory : public ::testing::Test {
   bool FileWritten() const { return engine::Files::FileExists(dir.Path() / "inventory.binary"); }
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Bread() { return std::make_shared<GoodData>(GoodTypes::Bread); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfWriter.h"
 #include "engine/storage/Files.h"
@@ -50,7 +51,7 @@ class SaveFiles : public ::testing::Test {
 
   test::TempDir dir;
   engine::HeadlessHost host;
-  engine::LogCapture log;
+  test::LogCapture log;
 };
 
 std::shared_ptr<GoodData> Good(GoodTypes type, int level) {

@@ -41,7 +41,7 @@ class Inputs : public ::testing::Test, public LineWorld {
     object->SetActive(true);
     connector->OnInputProgressing.Add([this](int id, float p, const engine::TypeInfo* kind) {
       reports.push_back({id, p});
-      kinds.push_back(kind ? std::string(kind->name) : std::string());
+      kinds.push_back(kind ? std::string(kind->Name()) : std::string());
     });
     connector->OnInputFullyPerformed.Add([this](int id) { completions.push_back(id); });
     host.StepFrames(1);

@@ -328,7 +328,10 @@ TEST_F(ClickCutting, ACutHidesTheOriginalAndMakesTwoCuttableHalves) {
   const Vector3 centre = first->GetTransform()->Position();
   Cut(again, centre + Vector3(-2, 0.05f, 0), centre + Vector3(2, 0.05f, 0));
   EXPECT_FALSE(first->ActiveSelf());
-  EXPECT_NE(SceneObject::Find("Click(Clone)(Clone)0"), nullptr);
+  // Halves come from the template again: found by the same name, now that the first is hidden.
+  SceneObject* quarter = SceneObject::Find("Click(Clone)0");
+  ASSERT_NE(quarter, nullptr);
+  EXPECT_NE(quarter, first);
 }
 
 TEST_F(ClickCutting, ACutThatMissesLeavesTheOriginalAsItWas) {
