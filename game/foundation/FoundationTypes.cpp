@@ -40,12 +40,21 @@
 #include "game/foundation/minigame/Minigame.h"
 #include "game/foundation/minigame/MinigameEndSequence.h"
 #include "game/foundation/minigame/MinigameMessenger.h"
+#include "game/foundation/shell/AdControllerScript.h"
+#include "game/foundation/shell/BookInfo.h"
+#include "game/foundation/shell/CameraCapture.h"
 #include "game/foundation/shell/DelayCall.h"
 #include "game/foundation/shell/DontDestroy.h"
+#include "game/foundation/shell/FarmLoader.h"
+#include "game/foundation/shell/FarmLoaderAnimation.h"
+#include "game/foundation/shell/FarmLoaderBackground.h"
+#include "game/foundation/shell/FollowUs.h"
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/HomeButton.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "game/foundation/shell/MusicPlayer.h"
+#include "game/foundation/shell/OpenUrl.h"
+#include "game/foundation/shell/Page.h"
 #include "game/foundation/shell/QuitApplication.h"
 
 namespace farm {
@@ -100,6 +109,15 @@ void RegisterFoundationTypes() {
   registry.Register<MinigameSalad>();
   registry.Register<MinigameEndSequence>();
   registry.Register<MinigameMessenger>();
+  registry.Register<FarmLoader>();
+  registry.Register<Page>();
+  registry.Register<FarmLoaderBackground>();
+  registry.Register<FarmLoaderAnimation>();
+  registry.Register<CameraCapture>();
+  registry.Register<AdControllerScript>();
+  registry.Register<FollowUs>();
+  registry.Register<BookInfo>();
+  registry.Register<OpenUrl>();
 }
 
 }  // namespace farm

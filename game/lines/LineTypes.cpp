@@ -2,11 +2,11 @@
 
 #include "engine/core/TypeInfo.h"
 #include "game/foundation/economy/GoodRecordRegistry.h"
+#include "game/lines/LineRecordFormats.h"
 #include "game/lines/bakery/BreadData.h"
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
-#include "game/lines/LineRecordFormats.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/meshcut/ClickCutter.h"
 #include "game/lines/meshcut/MeshCutterExternal.h"

@@ -169,7 +169,7 @@ bool DataStorage::StoreRecordToFile(const engine::NrbfRecord& root, const std::s
 }
 
 std::shared_ptr<engine::NrbfRecord> DataStorage::LoadRecordFromFile(const std::string& storageLocation,
-                                                                   std::string_view rootClass) {
+                                                                    std::string_view rootClass) {
   if (!engine::Files::FileExists(storageLocation)) {
     engine::Log::Info("There is no file: " + storageLocation);
     return nullptr;

@@ -52,7 +52,7 @@ class DataStorage {
   // False when the file could not be written; the previous file then stays as it was.
   static bool StoreRecordToFile(const engine::NrbfRecord& root, const std::string& storageLocation);
   static std::shared_ptr<engine::NrbfRecord> LoadRecordFromFile(const std::string& storageLocation,
-                                                               std::string_view rootClass);
+                                                                std::string_view rootClass);
   static void DeleteObjectFile(const std::string& storageLocation);
 
   // For tests: asked before every step of every save of the run; none by default.

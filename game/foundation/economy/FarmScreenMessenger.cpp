@@ -11,7 +11,9 @@ struct FarmScreenMessengerInstance : engine::WorldService {
   engine::Ref<FarmScreenMessenger> instance;
 };
 
-engine::Ref<FarmScreenMessenger>& TheInstance() { return engine::World::Current().Service<FarmScreenMessengerInstance>().instance; }
+engine::Ref<FarmScreenMessenger>& TheInstance() {
+  return engine::World::Current().Service<FarmScreenMessengerInstance>().instance;
+}
 
 }  // namespace
 

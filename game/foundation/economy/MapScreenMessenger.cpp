@@ -11,7 +11,9 @@ struct MapScreenMessengerInstance : engine::WorldService {
   engine::Ref<MapScreenMessenger> instance;
 };
 
-engine::Ref<MapScreenMessenger>& TheInstance() { return engine::World::Current().Service<MapScreenMessengerInstance>().instance; }
+engine::Ref<MapScreenMessenger>& TheInstance() {
+  return engine::World::Current().Service<MapScreenMessengerInstance>().instance;
+}
 
 }  // namespace
 

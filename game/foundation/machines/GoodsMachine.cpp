@@ -4,8 +4,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/foundation/minigame/Minigame.h"
-#include "game/foundation/minigame/MinigameLoader.h"
 #include "game/foundation/minigame/MinigameMessenger.h"
+#include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "game/foundation/shell/MinigameTypesToGoodTypesConverter.h"
 
@@ -23,14 +23,14 @@ void GoodsMachine::Awake() {
     Listen(importStorage->OnStorageWasTapped, [this] { OnStorageTapped(); });
     Listen(importStorage->OnGoodWasAdded, [this](std::shared_ptr<GoodData>) { OnImportGotGood(); });
   }
-  Listen(MinigameLoader::OnLoadAnimationOutComplete(), [this] { StartUp(); });
+  Listen(FarmLoader::OnLoadAnimationOutComplete(), [this](FarmLoader*) { StartUp(); });
 }
 
 void GoodsMachine::Start() {
   if (MinigameMessenger* messenger = MinigameMessenger::Instance()) {
     Listen(messenger->OnStartDeliveryRun, [this](MachineGoodsStorage* storage) { OnStartDeliveryRun(storage); });
   }
-  if (!MinigameLoader::IsLoading()) StartUp();
+  if (!FarmLoader::IsLoading()) StartUp();
 }
 
 void GoodsMachine::StartUp() {

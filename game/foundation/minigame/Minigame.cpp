@@ -7,7 +7,7 @@
 #include "engine/loop/World.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/InventoryManager.h"
-#include "game/foundation/minigame/MinigameLoader.h"
+#include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/HomeButton.h"
 
 namespace farm {
@@ -30,7 +30,7 @@ void Minigame::Awake() {
 }
 
 void Minigame::Start() {
-  Listen(MinigameLoader::OnLoadAnimationOutComplete(), [this] { OnAnimatedOut(); });
+  Listen(FarmLoader::OnLoadAnimationOutComplete(), [this](FarmLoader*) { OnAnimatedOut(); });
   Listen(HomeButton::OnHomeButtonTapped(), [this] { OnHomeButtonTapped(); });
 }
 
@@ -51,12 +51,12 @@ void Minigame::SaveAndHide() {
 
 void Minigame::OnHomeButtonTapped() {
   SaveAndHide();
-  MinigameLoader::LoadMapScreen();
+  FarmLoader::LoadMapScreen();
 }
 
 void Minigame::OnGoToNextScene() {
   SaveAndHide();
-  MinigameLoader::LoadFarmScreen();
+  FarmLoader::LoadFarmScreen();
 }
 
 }  // namespace farm

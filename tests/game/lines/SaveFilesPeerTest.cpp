@@ -207,10 +207,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     goods->Add(egg);
     auto container = engine::NrbfRecord::Create("GoodDataContainer");
     container->Add("goods", engine::NrbfValue::List(goods));
-    auto containers = engine::NrbfList::Create("GoodDataContainer");
-    for (int i = 0; i < 5; ++i) containers->Add(engine::NrbfRecord::Create("GoodDataContainer"));
     engine::NrbfRecord root("Storage.InventoryData");
-    // Containers 0-3 have no goods member: a null list reads as none.
+    // Five containers, the first four with a null list, which reads as no goods.
     auto list = engine::NrbfList::Create("GoodDataContainer");
     for (int i = 0; i < 4; ++i) {
       auto empty = engine::NrbfRecord::Create("GoodDataContainer");
@@ -219,7 +217,8 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
     }
     list->Add(container);
     root.Add("listOfAllGoods", engine::NrbfValue::List(list));
-    ASSERT_TRUE(engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
+    ASSERT_TRUE(
+        engine::Files::WriteAllBytes(dir.Path() / "inventory.binary", engine::NrbfWriter().Write(root).Value()));
 
     InventoryStorage::CleanUp();
     const auto& eggs = InventoryStorage::GetInventory()->GetGoodsOfType(GoodTypes::Eggs);
@@ -243,7 +242,9 @@ bool RunCommand(const std::string& command, std::string& output) {
   return ::pclose(pipe) == 0;
 }
 
-bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool HasTool(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 class MonoPeer : public LineSaveFiles {
  protected:

@@ -8,12 +8,12 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/CollectionDataManager.h"
+#include "game/foundation/economy/CollectionDataStorage.h"
 #include "game/foundation/economy/CustomerAnimalDataManager.h"
+#include "game/foundation/economy/CustomerAnimalDataStorage.h"
 #include "game/foundation/economy/GameProgress.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
-#include "game/foundation/economy/CollectionDataStorage.h"
-#include "game/foundation/economy/CustomerAnimalDataStorage.h"
 #include "support/TempDir.h"
 
 using namespace farm;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,9 +36,11 @@ class SaveFiles : public ::testing::Test {
   }
   std::string PathOf(const char* name) const { return (dir.Path() / name).string(); }
   Bytes Read(const char* name) const { return engine::Files::ReadAllBytes(PathOf(name)).value; }
-  // Plain writes: the cases here are about reading, and thousands of flushed writes are slow.
+  // Plain writes of a new file: the cases here are about reading, and the file system flushes a
+  // file that is truncated and written again, which thousands of cases feel.
   void Write(const char* name, const Bytes& bytes) const {
-    std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc)
+    std::filesystem::remove(PathOf(name));
+    std::ofstream(PathOf(name), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   std::vector<std::string> FilesInFolder() const {

@@ -12,7 +12,7 @@
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/machines/MachinePoppingUp.h"
 #include "game/foundation/minigame/MinigameEndSequence.h"
-#include "game/foundation/minigame/MinigameLoader.h"
+#include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/machines/LineFixture.h"
 
 using namespace farm;
@@ -179,7 +179,7 @@ TEST_F(ProductionLine, TheFullWheelbarrowEndsTheMinigameAndAsksForTheFarmYard) {
   EXPECT_EQ(end->currentState, MinigameEndSequence::EndStates::Cheering);
   host.StepSeconds(0.9);
   EXPECT_EQ(end->currentState, MinigameEndSequence::EndStates::IdleAtWheelBarrow);
-  EXPECT_EQ(MinigameLoader::LastRequestedScene(), "");
+  EXPECT_FALSE(FarmLoader::IsLoading());
 
   Tap(barrow);
   Tap(barrow);
@@ -187,8 +187,8 @@ TEST_F(ProductionLine, TheFullWheelbarrowEndsTheMinigameAndAsksForTheFarmYard) {
   EXPECT_EQ(end->currentState, MinigameEndSequence::EndStates::WalkingOut);
   EXPECT_EQ(log.CountContaining("Cow plays Walk."), 2);
   host.StepSeconds(1.0);
-  EXPECT_EQ(MinigameLoader::LastRequestedScene(), "FarmScreen");
-  EXPECT_EQ(log.CountContaining("Load of FarmScreen requested."), 1);
+  EXPECT_TRUE(FarmLoader::IsLoading());
+  EXPECT_EQ(FarmLoader::NextScene(), "FarmScreen");
   EXPECT_TRUE(engine::Files::FileExists(data.Path() / "inventory.binary"));
   EXPECT_TRUE(engine::Files::FileExists(data.Path() / "collection.binary"));
 }
@@ -249,11 +249,12 @@ TEST_F(ProductionLine, AFetchThatFindsNoViewGoesBackToItsState) {
 }
 
 TEST_F(ProductionLine, AfterTheLoaderTheStartMachineWaitsForThePageToTurn) {
-  MinigameLoader::SetLoading(true);
+  FarmLoader::LoadScene("Bread");
+  ASSERT_TRUE(FarmLoader::IsLoading());
   GoodsMachine* second = Machine("Second start", {0, 5, 0}, true, nullptr, middle);
   host.StepFrames(2);
   EXPECT_EQ(second->GetMachineState(), MachineStates::Invisible);
-  MinigameLoader::OnLoadAnimationOutComplete().Raise();
+  FarmLoader::OnLoadAnimationOutComplete().Raise(nullptr);
   EXPECT_EQ(second->GetMachineState(), MachineStates::Filled);
 }
 
