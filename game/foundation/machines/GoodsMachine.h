@@ -77,7 +77,6 @@ class GoodsMachine : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void StartUp();

@@ -21,7 +21,6 @@ class InputConnector : public engine::Component {
   std::vector<engine::Ref<BaseInput>> inputSystems;
 
   void Start() override { InitializeInputs(); }
-  bool IsBehaviour() const override { return false; }
 
   void InitializeInputs();
   void ToggleAllInputs(bool active);

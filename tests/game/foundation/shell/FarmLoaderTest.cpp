@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LogCapture.h"
 #include "engine/anim/VectorRenderer.h"
 #include "engine/assets/EngineTypes.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@
 
 using namespace engine;
 using farm::FarmLoader;
+using test::LogCapture;
 using State = farm::FarmLoader::State;
 
 namespace {
