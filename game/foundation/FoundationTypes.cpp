@@ -16,6 +16,8 @@
 #include "game/foundation/animation/SvgFrameAnimatorController.h"
 #include "game/foundation/economy/CollectorCounter.h"
 #include "game/foundation/economy/CollectorSpeechBubble.h"
+#include "game/foundation/economy/Currency.h"
+#include "game/foundation/economy/CurrencyCounter.h"
 #include "game/foundation/economy/DigitalDisplay.h"
 #include "game/foundation/economy/FarmScreenMessenger.h"
 #include "game/foundation/economy/GoodVisualizer.h"
@@ -109,6 +111,8 @@ void RegisterFoundationTypes() {
   registry.Register<MinigameSalad>();
   registry.Register<MinigameEndSequence>();
   registry.Register<MinigameMessenger>();
+  registry.Register<Currency>();
+  registry.Register<CurrencyCounter>();
   registry.Register<FarmLoader>();
   registry.Register<Page>();
   registry.Register<FarmLoaderBackground>();

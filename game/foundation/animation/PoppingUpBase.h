@@ -18,7 +18,6 @@ class PoppingUpBase : public engine::Component {
   void Popup();
   virtual void StartPoppingUp() {}
   virtual void PoppingUpComplete() { OnPoppingUpDone.Raise(this); }
-  bool IsBehaviour() const override { return false; }
 
  protected:
   PoppingUpBase() = default;

@@ -31,7 +31,6 @@ class CollectorCounter : public engine::Component {
   int shownNumber = -1;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   // A number without a picture leaves the sign as it is.
   void UpdateNumber(int newNumber, bool shouldAnimate);

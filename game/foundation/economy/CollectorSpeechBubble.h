@@ -23,7 +23,6 @@ class CollectorSpeechBubble : public engine::Component {
   static constexpr float showTime = 2.0f;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   void ShowNumber(int newNumber);
   void HideBubble();

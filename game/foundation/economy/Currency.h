@@ -54,7 +54,6 @@ class Currency : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   engine::EventToken payedForGoods;

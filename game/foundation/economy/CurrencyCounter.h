@@ -66,7 +66,6 @@ class CurrencyCounter : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   bool isInstance = false;

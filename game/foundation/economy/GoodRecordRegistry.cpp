@@ -29,6 +29,11 @@ void GoodRecordRegistry::Register(GoodRecordClass recordClass) {
   classes.push_back(std::move(recordClass));
 }
 
+void GoodRecordRegistry::Unregister(std::string_view className) {
+  auto& classes = Classes();
+  std::erase_if(classes, [&](const GoodRecordClass& c) { return c.className == className; });
+}
+
 const GoodRecordClass* GoodRecordRegistry::ForGoodType(GoodTypes goodType) {
   for (const auto& c : Classes()) {
     if (c.goodType == goodType) return &c;

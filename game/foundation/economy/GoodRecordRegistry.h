@@ -39,6 +39,9 @@ class GoodRecordRegistry {
     Register(std::move(recordClass));
   }
 
+  // The table outlives every world: a test that registers a line of its own takes it out again.
+  static void Unregister(std::string_view className);
+
   // The class of a good kind; null for a kind no line registered (or outside 0-5).
   static const GoodRecordClass* ForGoodType(GoodTypes goodType);
   static const GoodRecordClass* ForClassName(std::string_view className);

@@ -85,20 +85,24 @@ void GoodsCollector::OnStorageWasTapped() {
 void GoodsCollector::MoveWheelbarrowUp() {
   if (!wheelBarrow || hopping) return;
   hopping = true;
+  wheelBarrowGroundY = wheelBarrow->Position().y;
+  storageGroundY = importStorage ? importStorage->GetTransform()->Position().y : 0.0f;
   engine::Ref<GoodsCollector> self(this);
-  engine::Tweens::MoveY(wheelBarrow.Get(), wheelBarrow->Position().y + hopHeight, hopTime).OnComplete([self] {
+  engine::Tweens::MoveY(wheelBarrow.Get(), wheelBarrowGroundY + hopHeight, hopTime).OnComplete([self] {
     if (self) self->MoveWheelbarrowDown();
   });
-  if (importStorage) engine::Tweens::MoveY(importStorage->GetTransform(), importStorage->GetTransform()->Position().y + hopHeight, hopTime);
+  if (importStorage) engine::Tweens::MoveY(importStorage->GetTransform(), storageGroundY + hopHeight, hopTime);
 }
 
 void GoodsCollector::MoveWheelbarrowDown() {
   if (!wheelBarrow) return;
   engine::Ref<GoodsCollector> self(this);
-  engine::Tweens::MoveY(wheelBarrow.Get(), wheelBarrow->Position().y - hopHeight, hopTime).OnComplete([self] {
+  // Back to where the hop began: the storage's rise may end a frame after the wheelbarrow's, and
+  // moving down from there would sink both a little with every hop.
+  engine::Tweens::MoveY(wheelBarrow.Get(), wheelBarrowGroundY, hopTime).OnComplete([self] {
     if (self) self->hopping = false;
   });
-  if (importStorage) engine::Tweens::MoveY(importStorage->GetTransform(), importStorage->GetTransform()->Position().y - hopHeight, hopTime);
+  if (importStorage) engine::Tweens::MoveY(importStorage->GetTransform(), storageGroundY, hopTime);
 }
 
 }  // namespace farm

@@ -46,7 +46,6 @@ class GoodsCollector : public engine::Component {
   static constexpr float hopTime = 0.25f;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   void OnPreviousExportGotGoods(std::shared_ptr<GoodData> data);
   void OnImportStorageGotGoods(std::shared_ptr<GoodData> data);
@@ -62,6 +61,8 @@ class GoodsCollector : public engine::Component {
   int FreePlaces() const;
   bool IsFull() const;
   bool hopping = false;
+  float wheelBarrowGroundY = 0.0f;
+  float storageGroundY = 0.0f;
 };
 
 }  // namespace farm

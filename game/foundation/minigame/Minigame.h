@@ -22,7 +22,6 @@ class Minigame : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnAnimatedOut();

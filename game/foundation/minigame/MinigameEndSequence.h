@@ -44,7 +44,6 @@ class MinigameEndSequence : public engine::Component {
   static constexpr float nextSceneDelay = 1.0f;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
   void WalkToWheelBarrow();
   void StartWalkOutAnimation();

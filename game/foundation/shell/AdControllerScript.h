@@ -83,7 +83,6 @@ class AdControllerScript : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   bool duplicate = false;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogCapture.h"
 #include "engine/core/Log.h"
 #include "engine/serial/nrbf/NrbfList.h"
 #include "engine/serial/nrbf/NrbfWriter.h"

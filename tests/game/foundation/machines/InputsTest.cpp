@@ -41,7 +41,7 @@ class Inputs : public ::testing::Test, public LineWorld {
     object->SetActive(true);
     connector->OnInputProgressing.Add([this](int id, float p, const engine::TypeInfo* kind) {
       reports.push_back({id, p});
-      kinds.push_back(kind ? std::string(kind->Name()) : std::string());
+      kinds.push_back(kind ? kind->Name() : std::string());
     });
     connector->OnInputFullyPerformed.Add([this](int id) { completions.push_back(id); });
     host.StepFrames(1);
@@ -73,6 +73,9 @@ TEST_F(Inputs, ATapOnCooldownIsIgnoredAndDoesNotRestartIt) {
   auto* tap = Add<TapInput>();
   tap->noOfTapsToComplete = 10;
   tap->tapCooldown = 0.5f;
+  TapDown();  // the cooldown also runs from the start of the scene
+  EXPECT_EQ(tap->currentTapCount, 0);
+  host.StepSeconds(1.0);
   TapDown();
   host.StepSeconds(0.3);
   TapDown();  // 0.3 s after the counted one

@@ -49,6 +49,8 @@ class LineWorld {
     messenger = shell->AddComponent<MinigameMessenger>();
   }
 
+  ~LineWorld() { GoodRecordRegistry::Unregister("BreadData"); }
+
   engine::WorldConfig Config() {
     engine::RegisterEngineTypes();
     QZCommon::RegisterToolkitTypes();

@@ -25,6 +25,7 @@
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/MusicPlayer.h"
 #include "game/foundation/shell/Page.h"
+#include "support/LogCapture.h"
 #include "toolkit/ToolkitTypes.h"
 
 using namespace engine;
@@ -90,7 +91,7 @@ class FarmLoaderTest : public ::testing::Test {
 };
 
 TEST_F(FarmLoaderTest, OneTransitionRaisesTheSixStepsInOrderAndSavesOnceAsThePageTurnsAway) {
-  LogCapture log;
+  test::LogCapture log;
   struct Step {
     std::string name;
     State state;
@@ -302,7 +303,7 @@ TEST_F(FarmLoaderTest, MinigameValuesNameTheirScenesAndAnOutsideValueIsRefused) 
       {farm::MinigameTypes::Milk, "Milk"}};
   for (const auto& [value, scene] : cases) EXPECT_EQ(FarmLoader::SceneNameOf(value), scene);
 
-  LogCapture log;
+  test::LogCapture log;
   for (int outside : {-1, 7}) {
     FarmLoader::LoadScene(static_cast<farm::MinigameTypes>(outside));
     EXPECT_FALSE(FarmLoader::IsLoading());
@@ -336,7 +337,7 @@ TEST_F(FarmLoaderTest, TheMapRoadAsksTheAdsForAnInterstitialFirst) {
 
 TEST_F(FarmLoaderTest, ASecondCameraCaptureInOneSceneGoesWithItsObject) {
   ASSERT_NE(farm::CameraCapture::Instance(), nullptr);
-  LogCapture log;
+  test::LogCapture log;
   SceneObject* other = SceneObject::Create("Second Camera");
   other->AddComponent<farm::CameraCapture>();
   host.StepFrames(1);
@@ -364,7 +365,7 @@ TEST_F(EmptyRoad, AFullTransitionToTheEmptySceneRunsHeadless) {
   for (bool withMainCamera : {true, false}) {
     SCOPED_TRACE(withMainCamera ? "with a main camera" : "without a main camera");
     Enter(withMainCamera);
-    LogCapture log;
+    test::LogCapture log;
     const double started = host.GetWorld().GetClock().time;
     FarmLoader::LoadScene("empty");
     ASSERT_TRUE(host.StepUntil([] { return !FarmLoader::IsLoading(); }, 10.0));
