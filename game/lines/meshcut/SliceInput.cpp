@@ -5,7 +5,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/render/MeshFilter.h"
-#include "game/foundation/machines/InputConnector.h"
 #include "game/lines/meshcut/CuttingPlanes.h"
 #include "game/lines/meshcut/MeshCutterExternal.h"
 #include "game/lines/meshcut/SliceVisualizer.h"
@@ -27,11 +26,6 @@ float Surface(const engine::Transform* piece) {
 }  // namespace
 
 void SliceInput::Start() {
-  // A connector on this object hands out the controller ids when it starts; one that has not
-  // is asked now, so that the board's reports reach the machine from the first stroke.
-  if (!connector) {
-    if (auto* own = GetComponent<InputConnector>()) own->InitializeInputs();
-  }
   using Hit = const QZCommon::QZRaycastHit&;
   if (auto* knife = knifeRaycastReceiver.Get()) Listen(knife->OnTouch, [this](Hit hit) { OnKnifeTouch(hit); });
   if (auto* board = cuttingBoardRaycastReceiver.Get()) {
