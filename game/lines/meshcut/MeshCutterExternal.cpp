@@ -54,6 +54,8 @@ std::optional<std::vector<MeshRebuilderBase::TriangleList>> MeshCutterExternal::
   const engine::Plane plane = meshPlane.value_or(engine::Plane(planeNormal, -deltaDistance));
   const Vector3 w = original && meshPlane ? original->Position() : Vector3::Zero();
   TriangleList positive, negative;
+  positive.reserve(sliced.size());
+  negative.reserve(sliced.size());
   for (Triangle3D& triangle : sliced) {
     const Vector3 centroid = (vertices[static_cast<size_t>(triangle.indices[0])] +
                               vertices[static_cast<size_t>(triangle.indices[1])] +
