@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 
 using namespace engine;
@@ -115,7 +116,7 @@ BENCHMARK(BM_RaycastAll)->Unit(benchmark::kMillisecond);
 // Rays through the mesh alone, to see the hierarchy's share.
 void BM_RaycastMeshOnly(benchmark::State& state) {
   Scene scene;
-  Collider* sheet = SceneObject::Find("sheet")->GetComponent<Collider>();
+  Collider* sheet = ObjectFinder::Find("sheet")->GetComponent<Collider>();
   int hits = 0;
   for (auto _ : state) {
     RaycastHit hit;

@@ -1,7 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "engine/core/TypeInfo.h"
-#include "framework/core/QZWeChatExample.h"
+#include "framework/root/QZWeChatExample.h"
 #include "framework/diagnostics/QZBaseTestMode.h"
 #include "framework/diagnostics/QZBaseTestModeControls.h"
 #include "framework/language/QZBaseLanguageTextSnippet.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "PlayerOptions.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
@@ -18,6 +18,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
+#include "modules/ModuleTypes.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   QZ::RegisterFrameworkTypes();
   farm::RegisterFoundationTypes();
   farm::RegisterLineTypes();
+  QZ::RegisterModuleTypes();
   engine::WorldConfig config;
   if (!options.assets.empty()) config.assetsDir = options.assets;
   config.resourcesOverlay = options.resources;

@@ -1,14 +1,12 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/assets/ResourceRefs.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/loop/World.h"
-#include "engine/scene/ObjectBuilder.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/serial/Json.h"
 #include "engine/storage/Files.h"
 
@@ -97,15 +95,29 @@ const AssetType& TextAsset::StaticAssetType() {
   return type;
 }
 
-Resources::Resources(World& world, std::filesystem::path root, std::filesystem::path overlay)
-    : world_(world), root_(std::move(root)), overlay_(std::move(overlay)) {}
+namespace {
+// The resources of the current world: the world makes them first and drops them last.
+Resources* g_current = nullptr;
+}  // namespace
 
-Resources& Resources::Get() { return World::Current().GetResources(); }
-
-Resources* Resources::TryGet() {
-  World* world = World::TryCurrent();
-  return world ? &world->GetResources() : nullptr;
+Resources::Resources(std::filesystem::path root, std::filesystem::path overlay)
+    : root_(std::move(root)), overlay_(std::move(overlay)) {
+  g_current = this;
 }
+
+Resources::~Resources() {
+  if (g_current == this) g_current = nullptr;
+}
+
+Resources& Resources::Get() {
+  if (!g_current) {
+    Log::Error("No World is alive");
+    std::abort();
+  }
+  return *g_current;
+}
+
+Resources* Resources::TryGet() { return g_current; }
 
 SceneObject* TemplateRef::Prototype() const {
   if (path_.empty()) return nullptr;
@@ -306,17 +318,7 @@ SceneObject* Resources::LoadTemplate(const std::string& path, std::string& error
     context.Push("template");
   }
   loadingTemplates_.push_back(path);
-  SceneManager& scenes = world_.Scenes();
-  const int previous = scenes.SetCreationScene(scenes.PrototypeScene());
-  world_.BeginBuild();
-  SceneObject* prototype = ObjectBuilder::Build(*root, context, nullptr);
-  if (prototype) {
-    if (!root->contains("name")) prototype->SetName(std::filesystem::path(path).filename().string());
-    ObjectBuilder::UseRoots(context, {prototype});
-    context.RunDeferred();
-  }
-  world_.EndBuild();
-  scenes.SetCreationScene(previous);
+  SceneObject* prototype = templateBuilder_ ? templateBuilder_(*root, context, path) : nullptr;
   loadingTemplates_.pop_back();
   if (prototype) templates_[path] = prototype;
   else error = "template '" + path + "' cannot be loaded";
@@ -343,12 +345,12 @@ void Resources::RequestTemplate(const std::string& path) {
 }
 
 std::shared_ptr<Asset> LoadAssetForField(const std::string& path, const AssetType& type, std::string& error) {
-  World* world = World::TryCurrent();
-  if (!world) {
+  Resources* resources = Resources::TryGet();
+  if (!resources) {
     error = "no world to load '" + path + "' in";
     return nullptr;
   }
-  auto asset = world->GetResources().Load(path, type);
+  auto asset = resources->Load(path, type);
   if (!asset) error = "asset '" + path + "' (" + type.name + ") not found";
   return asset;
 }

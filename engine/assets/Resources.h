@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,7 +15,6 @@
 
 namespace engine {
 
-class World;
 class SceneObject;
 
 // What a resource path holds, judged by its file alone.
@@ -33,7 +33,13 @@ struct AnyResource {
 // A missing path gives none and a warning.
 class Resources {
  public:
-  Resources(World& world, std::filesystem::path root, std::filesystem::path overlay);
+  Resources(std::filesystem::path root, std::filesystem::path overlay);
+  ~Resources();
+
+  // Builds a template's prototype from its JSON (`root` inside the file at `path`). Scenes own the
+  // prototype scene and the object builder, so the scene manager installs this.
+  using TemplateBuilder = std::function<SceneObject*(const Json& root, ReadContext& context, const std::string& path)>;
+  void SetTemplateBuilder(TemplateBuilder builder) { templateBuilder_ = std::move(builder); }
 
   // Static access through the current world.
   static Resources& Get();
@@ -90,7 +96,7 @@ class Resources {
   std::shared_ptr<TextAsset> LoadJsonText(const std::string& path);
   std::shared_ptr<Asset> CachedAt(const std::string& path) const;
 
-  World& world_;
+  TemplateBuilder templateBuilder_;
   std::filesystem::path root_;
   std::filesystem::path overlay_;
   std::map<std::pair<std::string, std::string>, std::shared_ptr<Asset>> cache_;

@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/RoutineScheduler.h"
-#include "engine/loop/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectLifecycle.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ void Component::SetName(std::string name) {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_) World::Current().OnComponentEnabledChanged(this);
+  if (owner_) ObjectLifecycle::Current()->OnComponentEnabledChanged(this);
 }
 
 bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
@@ -38,24 +38,24 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Error("Routine couldn't be started because the object '" + Name() + "' is inactive!");
     return {};
   }
-  return World::Current().Routines().Start(this, std::move(routine));
+  return ObjectLifecycle::Current()->StartRoutine(this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { World::Current().Routines().Stop(handle); }
-void Component::StopAllRoutines() { World::Current().Routines().StopAll(this); }
+void Component::StopRoutine(RoutineHandle handle) { ObjectLifecycle::Current()->StopRoutine(handle); }
+void Component::StopAllRoutines() { ObjectLifecycle::Current()->StopAllRoutines(this); }
 
 void Component::Invoke(std::string_view method, float seconds) {
-  World::Current().Routines().Invoke(this, std::string(method), seconds, 0);
+  ObjectLifecycle::Current()->Invoke(this, std::string(method), seconds, 0);
 }
 
 void Component::InvokeRepeating(std::string_view method, float seconds, float repeatRate) {
-  World::Current().Routines().Invoke(this, std::string(method), seconds, repeatRate);
+  ObjectLifecycle::Current()->Invoke(this, std::string(method), seconds, repeatRate);
 }
 
-void Component::CancelInvoke(std::string_view method) { World::Current().Routines().CancelInvoke(this, method); }
-void Component::CancelInvoke() { World::Current().Routines().CancelInvoke(this, {}); }
+void Component::CancelInvoke(std::string_view method) { ObjectLifecycle::Current()->CancelInvoke(this, method); }
+void Component::CancelInvoke() { ObjectLifecycle::Current()->CancelInvoke(this, {}); }
 bool Component::IsInvoking(std::string_view method) const {
-  return World::Current().Routines().IsInvoking(this, method);
+  return ObjectLifecycle::Current()->IsInvoking(this, method);
 }
 
 bool Component::ReceiveMessage(std::string_view method, const MessageArg& arg) {

@@ -8,8 +8,8 @@
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/ScopedConnection.h"
-#include "engine/loop/Routine.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
-#include "engine/loop/World.h"
+#include "engine/core/ObjectLifecycle.h"
 
 namespace engine {
 namespace {
@@ -69,12 +69,12 @@ const TypeInfo& Object::GetTypeInfo() const { return StaticType(); }
 
 void Object::Destroy(Object* object, float delay) {
   if (!object) return;
-  if (World* world = World::TryCurrent()) world->ScheduleDestroy(object, delay);
+  if (ObjectLifecycle* lifecycle = ObjectLifecycle::Current()) lifecycle->ScheduleDestroy(object, delay);
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (!object) return;
-  if (World* world = World::TryCurrent()) world->DestroyNow(object);
+  if (ObjectLifecycle* lifecycle = ObjectLifecycle::Current()) lifecycle->DestroyNow(object);
 }
 
 }  // namespace engine

@@ -1,12 +1,13 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/World.h"
-#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
@@ -16,21 +17,27 @@ const TypeInfo& SceneObject::StaticType() {
 }
 const TypeInfo& SceneObject::GetTypeInfo() const { return StaticType(); }
 
-SceneObject::SceneObject(World& world, std::string name) : world_(world) {
+SceneObject::SceneObject(ObjectLifecycle& lifecycle, std::string name) : lifecycle_(lifecycle) {
   name_ = std::move(name);
   auto transform = std::make_unique<Transform>();
   transform->owner_ = this;
-  transform_ = transform.release();
+  transform_ = transform.get();
   components_.push_back(transform_);
+  owned_.push_back(std::move(transform));
 }
 
 SceneObject::~SceneObject() {
-  for (auto it = components_.rbegin(); it != components_.rend(); ++it) delete *it;
+  // Newest first; the list itself stays whole while they go.
+  while (!owned_.empty()) owned_.pop_back();
 }
 
 SceneObject* SceneObject::Create(std::string name) {
-  World& world = World::Current();
-  return world.CreateObject(std::move(name), world.Scenes().CreationScene());
+  ObjectLifecycle* lifecycle = ObjectLifecycle::Current();
+  if (!lifecycle) {
+    Log::Error("No World is alive");
+    std::abort();
+  }
+  return lifecycle->CreateObject(std::move(name), lifecycle->CreationScene());
 }
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
@@ -40,10 +47,11 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
 }
 
 bool SceneObject::Attach(std::unique_ptr<Component> component) {
-  Component* raw = component.release();
+  Component* raw = component.get();
   raw->owner_ = this;
   components_.push_back(raw);
-  return world_.OnComponentAttached(raw);
+  owned_.push_back(std::move(component));
+  return lifecycle_.OnComponentAttached(raw);
 }
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
@@ -62,7 +70,7 @@ Component* SceneObject::AddComponent(const TypeInfo& type) {
 
 void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
-  Transform* fresh = replacement.release();
+  Transform* fresh = replacement.get();
   fresh->owner_ = this;
   fresh->localPosition_ = old->localPosition_;
   fresh->localRotation_ = old->localRotation_;
@@ -77,15 +85,19 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   }
   components_[0] = fresh;
   transform_ = fresh;
-  delete old;
-  world_.OnComponentAttached(fresh);
+  std::unique_ptr<Component> gone = std::exchange(owned_[0], std::move(replacement));
+  gone.reset();
+  lifecycle_.OnComponentAttached(fresh);
 }
 
 void SceneObject::RemoveComponent(Component* component) {
   auto it = std::find(components_.begin(), components_.end(), component);
   if (it == components_.end() || it == components_.begin()) return;
+  const auto index = it - components_.begin();
   components_.erase(it);
-  delete component;
+  std::unique_ptr<Component> gone = std::move(owned_[index]);
+  owned_.erase(owned_.begin() + index);
+  gone.reset();
 }
 
 Component* SceneObject::GetComponent(const TypeInfo& type) const {
@@ -128,10 +140,10 @@ void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const SceneObject* parent = Parent();
   const bool parentActive = !parent || parent->ActiveInHierarchy();
-  if (!active && parentActive) world_.OnObjectDeactivated(this);
+  if (!active && parentActive) lifecycle_.OnObjectDeactivated(this);
   activeSelf_ = active;
   RefreshActivity();
-  if (active && parentActive) world_.OnObjectActivated(this);
+  if (active && parentActive) lifecycle_.OnObjectActivated(this);
 }
 
 int SceneObject::DeliverMessage(std::string_view method, const MessageArg& arg) {
@@ -145,7 +157,7 @@ int SceneObject::DeliverMessage(std::string_view method, const MessageArg& arg) 
     const MethodInfo* info = c->GetTypeInfo().FindMethod(method);
     if (!info) continue;
     bool fits = true;
-    world_.Guard(c, std::string(method).c_str(), [&] { fits = info->call(c, arg); });
+    lifecycle_.Guard(c, std::string(method).c_str(), [&] { fits = info->call(c, arg); });
     if (fits) ++delivered;
     else Log::Error("Failed to call function " + std::string(method) + " of class " + c->GetTypeInfo().Name() +
                     ": the argument does not fit");
@@ -189,35 +201,14 @@ void SceneObject::BroadcastMessage(std::string_view method, const MessageArg& ar
   }
 }
 
-namespace {
-
-// Searches the loaded scenes' roots in order (persistent scene last).
-template <class F>
-SceneObject* FindInScenes(F&& match, bool includeInactive = false) {
-  World& world = World::Current();
-  SceneManager& scenes = world.Scenes();
-  std::vector<int> handles;
-  for (int i = 0; i < scenes.SceneCount(); ++i) handles.push_back(scenes.GetSceneAt(i).handle);
-  handles.push_back(scenes.PersistentScene().handle);
-  for (int handle : handles) {
-    for (SceneObject* root : world.RootsOf(handle)) {
-      SceneObject* found = nullptr;
-      root->VisitSubtree(includeInactive, [&](SceneObject* o) {
-        if (match(o)) found = o;
-        return found == nullptr;
-      });
-      if (found) return found;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
+// Over the loaded scenes' roots in order (persistent scene last), until `visit` says stop.
 void Object::VisitSceneComponents(bool includeInactive, bool (*visit)(Component*, void*), void* context) {
+  ObjectLifecycle* lifecycle = ObjectLifecycle::Current();
+  if (!lifecycle) return;
   bool going = true;
-  FindInScenes(
-      [&](SceneObject* o) {
+  for (int handle : lifecycle->SearchOrder()) {
+    for (SceneObject* root : lifecycle->RootsOf(handle)) {
+      root->VisitSubtree(includeInactive, [&](SceneObject* o) {
         for (Component* c : o->Components()) {
           if (c->IsDestroying() || o->IsDestroying()) continue;
           if (!visit(c, context)) {
@@ -225,42 +216,11 @@ void Object::VisitSceneComponents(bool includeInactive, bool (*visit)(Component*
             break;
           }
         }
-        return !going;
-      },
-      includeInactive);
-}
-
-SceneObject* SceneObject::Find(std::string_view name) {
-  if (name.find('/') == std::string_view::npos) {
-    return FindInScenes([name](SceneObject* o) { return o->Name() == name; });
+        return going;
+      });
+      if (!going) return;
+    }
   }
-  bool rooted = name.front() == '/';
-  std::string_view path = rooted ? name.substr(1) : name;
-  size_t slash = path.find('/');
-  std::string_view head = path.substr(0, slash);
-  std::string_view rest = path.substr(slash + 1);
-  SceneObject* found = nullptr;
-  FindInScenes([&](SceneObject* o) {
-    if (o->Name() != head || (rooted && o->Parent())) return false;
-    Transform* t = o->GetTransform()->Find(rest);
-    if (!t || !t->GetSceneObject()->ActiveInHierarchy()) return false;
-    found = t->GetSceneObject();
-    return true;
-  });
-  return found;
-}
-
-SceneObject* SceneObject::FindWithTag(std::string_view tag) {
-  return FindInScenes([tag](SceneObject* o) { return o->Tag() == tag; });
-}
-
-std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
-  std::vector<SceneObject*> result;
-  FindInScenes([&](SceneObject* o) {
-    if (o->Tag() == tag) result.push_back(o);
-    return false;
-  });
-  return result;
 }
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 class Component;
 class Transform;
-class World;
+class ObjectLifecycle;
 
 enum class SendMessageOptions { DontRequireReceiver, RequireReceiver };
 
@@ -133,11 +133,6 @@ class SceneObject final : public Object {
   void BroadcastMessage(std::string_view method, const MessageArg& arg = {},
                         SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
 
-  // An active object by name (or path "A/B/C") in any loaded scene.
-  static SceneObject* Find(std::string_view name);
-  static SceneObject* FindWithTag(std::string_view tag);
-  static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
-
   // Depth-first over this object and its descendants; stop when `visit` returns false.
   template <class F>
   bool VisitSubtree(bool includeInactive, F&& visit) const;
@@ -146,7 +141,7 @@ class SceneObject final : public Object {
   friend class World;
   friend class Transform;
   friend class Component;
-  SceneObject(World& world, std::string name);
+  SceneObject(ObjectLifecycle& lifecycle, std::string name);
   // False when the component did not survive its own Awake or OnEnable.
   bool Attach(std::unique_ptr<Component> component);
   // Recomputes the cached hierarchy activity from the parent's, down the subtree as far as it changes.
@@ -155,9 +150,10 @@ class SceneObject final : public Object {
   void RemoveComponent(Component* component);
   int DeliverMessage(std::string_view method, const MessageArg& arg);
 
-  World& world_;
-  Transform* transform_ = nullptr;
-  std::vector<Component*> components_;  // owned; [0] is the transform
+  ObjectLifecycle& lifecycle_;
+  Transform* transform_ = nullptr;       // components_[0]
+  std::vector<Component*> components_;  // in order; [0] is the transform
+  std::vector<std::unique_ptr<Component>> owned_;  // the same components, in the same order
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool inBuild_ = false;  // created inside the running build bracket, which awakens it at its end

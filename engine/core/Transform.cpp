@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/loop/World.h"
+#include "engine/core/ObjectLifecycle.h"
 
 namespace engine {
 
@@ -122,7 +122,7 @@ void Transform::DetachFromParent() {
       for (Component* c : old->GetSceneObject()->Components()) c->OnTransformChildrenChanged();
     }
   } else if (object) {
-    std::erase(object->world_.RootsOf(object->scene_), object);
+    std::erase(object->lifecycle_.RootsOf(object->scene_), object);
   }
 }
 
@@ -150,7 +150,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       return true;
     });
   } else {
-    object->world_.RootsOf(object->scene_).push_back(object);
+    object->lifecycle_.RootsOf(object->scene_).push_back(object);
   }
   object->RefreshActivity();
 
@@ -171,8 +171,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     for (Component* c : parent->GetSceneObject()->Components()) c->OnTransformChildrenChanged();
   }
   const bool isActive = object->ActiveInHierarchy();
-  if (wasActive && !isActive) object->world_.OnObjectDeactivated(object);
-  if (!wasActive && isActive) object->world_.OnObjectActivated(object);
+  if (wasActive && !isActive) object->lifecycle_.OnObjectDeactivated(object);
+  if (!wasActive && isActive) object->lifecycle_.OnObjectActivated(object);
 }
 
 Transform* Transform::Root() {
@@ -222,7 +222,7 @@ int Transform::GetSiblingIndex() const {
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     return it == parent_->children_.end() ? 0 : static_cast<int>(it - parent_->children_.begin());
   }
-  auto& roots = GetSceneObject()->world_.RootsOf(GetSceneObject()->scene_);
+  auto& roots = GetSceneObject()->lifecycle_.RootsOf(GetSceneObject()->scene_);
   auto it = std::find(roots.begin(), roots.end(), GetSceneObject());
   return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
 }
@@ -240,7 +240,7 @@ void Transform::SetSiblingIndex(int index) {
     for (Component* c : parent_->GetSceneObject()->Components()) c->OnTransformChildrenChanged();
   } else {
     SceneObject* object = GetSceneObject();
-    move(object->world_.RootsOf(object->scene_), object);
+    move(object->lifecycle_.RootsOf(object->scene_), object);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/World.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/loop/AsyncOperation.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 

@@ -11,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/RoutineScheduler.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/serial/DateTime.h"
 
 namespace engine {
@@ -37,9 +36,12 @@ std::filesystem::path MakeTempDataDir() {
 
 }  // namespace
 
+std::filesystem::path DefaultAssetsDir() { return FARM_DEFAULT_ASSETS_DIR; }
+
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
   if (g_current) Log::Error("A second World was created while one is alive; the newest becomes current");
   g_current = this;
+  SetCurrent(this);
   // A fresh run starts on the real calendar, whatever an earlier run set.
   DateTime::ResetClock();
   DateTime::ResetLocalOffset();
@@ -52,8 +54,8 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     std::filesystem::create_directories(dataDir_, ec);
   }
   routines_ = std::make_unique<RoutineScheduler>(clock_);
-  resources_ = std::make_unique<Resources>(*this, config_.assetsDir / "resources", config_.resourcesOverlay);
-  scenes_ = std::make_unique<SceneManager>(*this);
+  resources_ = std::make_unique<Resources>(config_.assetsDir / "resources", config_.resourcesOverlay);
+  scenes_ = SceneHost::Make(*this);
 }
 
 World::~World() {
@@ -62,6 +64,7 @@ World::~World() {
   for (auto& [scene, list] : roots_) roots.insert(roots.end(), list.begin(), list.end());
   for (SceneObject* root : roots) DestroyObjectTree(root);
   roots_.clear();
+  objects_.clear();
   routines_.reset();
   // Newest first; a service's destructor may still look up the older ones.
   while (!services_.empty()) {
@@ -77,7 +80,10 @@ World::~World() {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
   }
-  if (g_current == this) g_current = nullptr;
+  if (g_current == this) {
+    g_current = nullptr;
+    SetCurrent(nullptr);
+  }
 }
 
 World& World::Current() {
@@ -100,20 +106,7 @@ void World::ClearStartupHooks() { StartupHooks().clear(); }
 
 bool World::Boot(const std::string& scene) {
   for (auto& hook : StartupHooks()) hook(*this);
-  std::string first = scene;
-  if (first.empty()) {
-    const auto& list = scenes_->BuildList();
-    if (list.empty()) {
-      Log::Error("The build list is empty: no scene to start");
-      return false;
-    }
-    first = list.front();
-  }
-  if (!scenes_->SceneExists(first)) {
-    Log::Error("Scene '" + first + "' couldn't be loaded because it has not been added to the build list");
-    return false;
-  }
-  return scenes_->LoadScene(first, LoadSceneMode::Single);
+  return scenes_->BootScene(scene);
 }
 
 // ---- frame ----
@@ -323,8 +316,25 @@ void World::Quit() {
 
 std::vector<SceneObject*>& World::RootsOf(int scene) { return roots_[scene]; }
 
+int World::CreationScene() { return scenes_->CreationScene(); }
+
+std::vector<int> World::SearchOrder() { return scenes_->SearchOrder(); }
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine) { return routines_->Start(owner, std::move(routine)); }
+void World::StopRoutine(RoutineHandle handle) { routines_->Stop(handle); }
+void World::StopAllRoutines(const Component* owner) { routines_->StopAll(owner); }
+void World::Invoke(Component* owner, std::string method, double delay, double repeatRate) {
+  routines_->Invoke(owner, std::move(method), delay, repeatRate);
+}
+void World::CancelInvoke(const Component* owner, std::string_view method) { routines_->CancelInvoke(owner, method); }
+bool World::IsInvoking(const Component* owner, std::string_view method) const {
+  return routines_->IsInvoking(owner, method);
+}
+
 SceneObject* World::CreateObject(std::string name, int scene) {
-  auto* object = new SceneObject(*this, std::move(name));
+  std::unique_ptr<SceneObject> owned(new SceneObject(static_cast<ObjectLifecycle&>(*this), std::move(name)));
+  SceneObject* object = owned.get();
+  objects_.emplace(object, std::move(owned));
   object->scene_ = scene;
   roots_[scene].push_back(object);
   ++objectCount_;
@@ -552,7 +562,9 @@ void World::DestroyObjectTree(SceneObject* object) {
   for (Component* c : object->components_) UnlistBehaviour(c);
   object->transform_->DetachFromParent();
   --objectCount_;
-  delete object;
+  // Out of the table first: what the object's components do as they go may destroy others.
+  auto node = objects_.extract(object);
+  node.mapped().reset();
 }
 
 void World::DontDestroyOnLoad(SceneObject* object) {
@@ -561,14 +573,14 @@ void World::DontDestroyOnLoad(SceneObject* object) {
     Log::Warning("DontDestroyOnLoad only works for root objects");
     return;
   }
-  Scene persistent = scenes_->PersistentScene();
-  if (object->scene_ == persistent.handle) return;
+  const int persistent = scenes_->PersistentSceneHandle();
+  if (object->scene_ == persistent) return;
   object->transform_->DetachFromParent();
   object->VisitSubtree(true, [&](SceneObject* o) {
-    o->scene_ = persistent.handle;
+    o->scene_ = persistent;
     return true;
   });
-  roots_[persistent.handle].push_back(object);
+  roots_[persistent].push_back(object);
 }
 
 void World::LogCallbackException(Component* component, const char* what, const char* message) {

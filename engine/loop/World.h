@@ -11,10 +11,11 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/GuardedCall.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FrameHookOrder.h"
 #include "engine/loop/FramePhase.h"
-#include "engine/loop/Routine.h"
+#include "engine/loop/SceneHost.h"
 #include "engine/math/Random.h"
 
 namespace engine {
@@ -26,8 +27,12 @@ class SceneManager;
 class Resources;
 class RoutineScheduler;
 
+// The checkout's assets folder; defined in one source so the path stays out of every other
+// compile line (and the compiler cache hits across checkouts).
+std::filesystem::path DefaultAssetsDir();
+
 struct WorldConfig {
-  std::filesystem::path assetsDir = FARM_DEFAULT_ASSETS_DIR;
+  std::filesystem::path assetsDir = DefaultAssetsDir();
   std::filesystem::path resourcesOverlay;  // files here replace shipped resources of the same path
   std::filesystem::path dataDir;           // persistent data folder; empty = a fresh temporary folder
   uint32_t seed = 0;
@@ -43,8 +48,9 @@ class WorldService {
   virtual ~WorldService() = default;
 };
 
-// Owns everything of one run: objects, scenes, clock, routines and services.
-class World {
+// Owns everything of one run: objects, scenes, clock, routines and services. Its object
+// lifecycle is private: objects and components reach it through ObjectLifecycle.
+class World : private ObjectLifecycle {
  public:
   explicit World(WorldConfig config = {});
   ~World();
@@ -68,7 +74,7 @@ class World {
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }
   Random& GetRandom() { return random_; }
-  SceneManager& Scenes() { return *scenes_; }
+  SceneManager& Scenes() { return scenes_->Manager(); }
   Resources& GetResources() { return *resources_; }
   RoutineScheduler& Routines() { return *routines_; }
 
@@ -115,31 +121,39 @@ class World {
   Event<> OnQuitting;
 
   // Objects.
-  SceneObject* CreateObject(std::string name, int scene);
-  void ScheduleDestroy(Object* object, float delay);
-  void DestroyNow(Object* object);
+  SceneObject* CreateObject(std::string name, int scene) override;
+  void ScheduleDestroy(Object* object, float delay) override;
+  void DestroyNow(Object* object) override;
   void DontDestroyOnLoad(SceneObject* object);
   size_t ObjectCount() const { return objectCount_; }
 
-  // Lifecycle plumbing used by SceneObject and Component.
-  void BeginBuild();
-  void EndBuild();
-  bool Building() const { return buildDepth_ > 0; }
-  // False when the component destroyed itself (or its object) while waking.
-  bool OnComponentAttached(Component* component);
-  void OnObjectActivated(SceneObject* object);
-  void OnObjectDeactivated(SceneObject* object);
-  void OnComponentEnabledChanged(Component* component);
   // Runs a component callback, logging anything it throws.
   template <class F>
   void Guard(Component* component, const char* what, F&& call);
-  void LogCallbackException(Component* component, const char* what, const char* message);
-
-  // Ordered root objects of a scene (internal to the scene manager and transforms).
-  std::vector<SceneObject*>& RootsOf(int scene);
+  void LogCallbackException(Component* component, const char* what, const char* message) override;
 
  private:
   friend class SceneManager;
+  friend class ObjectFinder;
+  friend struct Scene;
+
+  // The object lifecycle (ObjectLifecycle).
+  int CreationScene() override;
+  void BeginBuild() override;
+  void EndBuild() override;
+  bool OnComponentAttached(Component* component) override;
+  void OnObjectActivated(SceneObject* object) override;
+  void OnObjectDeactivated(SceneObject* object) override;
+  void OnComponentEnabledChanged(Component* component) override;
+  std::vector<SceneObject*>& RootsOf(int scene) override;
+  RoutineHandle StartRoutine(Component* owner, Routine routine) override;
+  void StopRoutine(RoutineHandle handle) override;
+  void StopAllRoutines(const Component* owner) override;
+  void Invoke(Component* owner, std::string method, double delay, double repeatRate) override;
+  void CancelInvoke(const Component* owner, std::string_view method) override;
+  bool IsInvoking(const Component* owner, std::string_view method) const override;
+  std::vector<int> SearchOrder() override;
+
   void RunFixedSteps();
   void RunStarts();
   void RunUpdates(void (Component::*hook)());
@@ -184,6 +198,8 @@ class World {
   std::vector<ObjectHandle> built_;
   size_t objectCount_ = 0;
   std::unordered_map<int, std::vector<SceneObject*>> roots_;
+  // Every live object; the roots and each transform's children only point into it.
+  std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
 
   std::vector<Component*> behaviours_;
   bool behavioursDirty_ = false;
@@ -199,7 +215,7 @@ class World {
   std::chrono::steady_clock::time_point lastWallStep_;
   bool hasLastWallStep_ = false;
 
-  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<SceneHost> scenes_;
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<WorldService>> services_;

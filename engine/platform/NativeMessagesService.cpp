@@ -5,6 +5,7 @@
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/ObjectFinder.h"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ void NativeMessagesService::Deliver() {
 
 void NativeMessagesService::DeliverNow(const std::string& objectName, const std::string& methodName,
                                            const std::string& message) {
-  SceneObject* target = SceneObject::Find(objectName);
+  SceneObject* target = ObjectFinder::Find(objectName);
   if (!target) {
     Log::Warning("Native message " + methodName + " dropped: no active object named \"" + objectName + "\"");
     return;

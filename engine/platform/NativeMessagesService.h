@@ -12,7 +12,7 @@ namespace engine {
 // Messages from the native side into the game, addressed by object name and method name.
 // Sending is safe from any thread once the service exists; delivery happens on the main
 // thread at the start of the next frame, in order, to the components of the active object
-// of that name (SceneObject::Find) that have the method, with the text as its argument.
+// of that name (ObjectFinder::Find) that have the method, with the text as its argument.
 class NativeMessagesService : public WorldService {
  public:
   NativeMessagesService();

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/Transform.h"
-#include "engine/loop/World.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -59,10 +59,9 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instanti
     Log::Error("The object you want to instantiate is null.");
     return nullptr;
   }
-  World& world = World::Current();
   const Vector3 worldPosition = original->GetTransform()->Position();
   const Quaternion worldRotation = original->GetTransform()->Rotation();
-  world.BeginBuild();
+  BuildBracket build;
   // A template's prototype lives in a hidden scene; its clones go to the active one.
   CloneContext context;
   std::vector<ClonePair> pairs;
@@ -77,7 +76,7 @@ SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instanti
     copy->GetTransform()->SetPosition(worldPosition);
     copy->GetTransform()->SetRotation(worldRotation);
   }
-  world.EndBuild();
+  build.End();
   return copy;
 }
 
@@ -86,12 +85,11 @@ SceneObject* Instantiate(SceneObject* original, const Vector3& position, const Q
     Log::Error("The object you want to instantiate is null.");
     return nullptr;
   }
-  World& world = World::Current();
-  world.BeginBuild();
+  BuildBracket build;
   SceneObject* copy = Instantiate(original, parent, false);
   copy->GetTransform()->SetPosition(position);
   copy->GetTransform()->SetRotation(rotation);
-  world.EndBuild();
+  build.End();
   return copy;
 }
 

@@ -10,7 +10,7 @@ class SceneObject;
 class Transform;
 
 // Builds scene objects from authored JSON. The caller holds the lifecycle
-// (World::BeginBuild / EndBuild) and resolves references after the build.
+// (a BuildBracket) and resolves references after the build.
 //
 // An object: {"name", "active", "layer", "tag", "position", "rotation", "scale",
 //             "template": "Resource/Path", "components": [{"type": "T", "enabled", fields...}],

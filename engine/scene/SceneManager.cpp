@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,12 @@ int Scene::BuildIndex() const {
   const auto* r = Manager().Find(handle);
   return r ? r->buildIndex : -1;
 }
+// Every world gets its scene manager from here; CMake keeps this object in every program.
+extern "C" const bool EngineSceneManagerInstalled = [] {
+  SceneHost::InstallMaker([](World& world) -> std::unique_ptr<SceneHost> { return std::make_unique<SceneManager>(world); });
+  return true;
+}();
+
 std::vector<SceneObject*> Scene::GetRootObjects() const {
   if (!IsValid()) return {};
   return World::Current().RootsOf(handle);
@@ -41,6 +48,22 @@ SceneManager::SceneManager(World& world) : world_(world) {
   active_ = NewRecord("", false);  // the untitled scene a fresh world starts in
   persistent_ = NewRecord(kPersistentSceneName, true);
   prototype_ = NewRecord("", true);
+  world_.GetResources().SetTemplateBuilder(
+      [this](const Json& root, ReadContext& context, const std::string& path) { return BuildTemplate(root, context, path); });
+}
+
+SceneObject* SceneManager::BuildTemplate(const Json& root, ReadContext& context, const std::string& path) {
+  const int previous = SetCreationScene(PrototypeScene());
+  world_.BeginBuild();
+  SceneObject* prototype = ObjectBuilder::Build(root, context, nullptr);
+  if (prototype) {
+    if (!root.contains("name")) prototype->SetName(std::filesystem::path(path).filename().string());
+    ObjectBuilder::UseRoots(context, {prototype});
+    context.RunDeferred();
+  }
+  world_.EndBuild();
+  SetCreationScene(previous);
+  return prototype;
 }
 
 SceneManager::~SceneManager() = default;
@@ -214,8 +237,10 @@ Scene SceneManager::Build(const std::string& name, LoadSceneMode mode) {
   const int previousCreation = SetCreationScene(handle);
   world_.BeginBuild();
   bool built = false;
-  for (auto& [n, builder] : builders_) {
-    if (n == name) {
+  for (auto& entry : builders_) {
+    if (entry.first == name) {
+      // Not a structured binding: clang 14 cannot capture one in a lambda.
+      const Builder& builder = entry.second;
       GuardedCall("Building scene '" + name + "' threw", [&] { builder(Scene{handle}); });
       built = true;
       break;
@@ -315,5 +340,29 @@ int SceneManager::SceneCount() const {
 }
 
 Scene SceneManager::PersistentScene() { return {persistent_}; }
+
+bool SceneManager::BootScene(const std::string& scene) {
+  std::string first = scene;
+  if (first.empty()) {
+    const auto& list = BuildList();
+    if (list.empty()) {
+      Log::Error("The build list is empty: no scene to start");
+      return false;
+    }
+    first = list.front();
+  }
+  if (!SceneExists(first)) {
+    Log::Error("Scene '" + first + "' couldn't be loaded because it has not been added to the build list");
+    return false;
+  }
+  return LoadScene(first, LoadSceneMode::Single);
+}
+
+std::vector<int> SceneManager::SearchOrder() {
+  std::vector<int> handles;
+  for (int i = 0; i < SceneCount(); ++i) handles.push_back(GetSceneAt(i).handle);
+  handles.push_back(PersistentScene().handle);
+  return handles;
+}
 
 }  // namespace engine

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/loop/AsyncOperation.h"
+#include "engine/loop/SceneHost.h"
 
 namespace engine {
 
 class World;
 class SceneObject;
+class ReadContext;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -27,13 +30,13 @@ struct Scene {
 };
 
 // Loads scenes from the build list (authored JSON) or from builders registered in code.
-class SceneManager {
+class SceneManager final : public SceneHost {
  public:
   static constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
   using Builder = std::function<void(Scene)>;
 
   explicit SceneManager(World& world);
-  ~SceneManager();
+  ~SceneManager() override;
 
   // The build list: scene names in build order. Read from "scenes/build.json" unless set.
   const std::vector<std::string>& BuildList();
@@ -62,9 +65,9 @@ class SceneManager {
   Scene PersistentScene();
   // Templates are kept as prototype trees in a hidden scene that never runs.
   int PrototypeScene() const { return prototype_; }
-  bool IsPrototypeScene(int handle) const { return handle == prototype_; }
+  bool IsPrototypeScene(int handle) const override { return handle == prototype_; }
   // Where SceneObject::Create puts new root objects: the scene being built, else the active one.
-  int CreationScene() const { return creationScene_ ? creationScene_ : active_; }
+  int CreationScene() const override { return creationScene_ ? creationScene_ : active_; }
   // Sets the creation scene for a build; returns the previous one for restoring.
   int SetCreationScene(int handle) { return std::exchange(creationScene_, handle); }
 
@@ -73,7 +76,13 @@ class SceneManager {
   Event<Scene, Scene> ActiveSceneChanged;
 
   // Step 9 of the frame: activate finished loads and unloads.
-  void ProcessPending();
+  void ProcessPending() override;
+
+  // The world's side (SceneHost).
+  SceneManager& Manager() override { return *this; }
+  bool BootScene(const std::string& scene) override;
+  int PersistentSceneHandle() override { return persistent_; }
+  std::vector<int> SearchOrder() override;
 
   // Internal to the scene handle.
   struct Record {
@@ -97,6 +106,7 @@ class SceneManager {
   };
 
   Scene Build(const std::string& name, LoadSceneMode mode);
+  SceneObject* BuildTemplate(const Json& root, ReadContext& context, const std::string& path);
   void Unload(int handle);
   int NewRecord(const std::string& name, bool persistent);
 

@@ -13,8 +13,9 @@
 #include "engine/loop/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 
@@ -239,7 +240,7 @@ void ScriptSession::Perform(const ScriptStep& step, std::string& problem) {
 }
 
 bool ScriptSession::Aim(const std::string& name, Vector2& point, std::string& problem) const {
-  SceneObject* object = SceneObject::Find(name);
+  SceneObject* object = ObjectFinder::Find(name);
   if (!object) {
     problem = "no active object named " + Quoted(name);
     return false;
@@ -283,7 +284,7 @@ bool ScriptSession::WaitMet(const ScriptStep& step, std::string& found) {
       return false;
     }
     case Kind::WaitObject:
-      if (SceneObject::Find(step.text)) return true;
+      if (ObjectFinder::Find(step.text)) return true;
       found = "there is no active object of that path";
       return false;
     case Kind::WaitLog: {

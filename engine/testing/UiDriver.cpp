@@ -7,6 +7,7 @@
 #include "engine/imgui/GuiService.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/serial/Utf.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
@@ -43,7 +44,7 @@ UiDriver::UiDriver(HeadlessHost& host) : host_(host) {
 }
 
 SceneObject* UiDriver::FindObject(const std::string& path) const {
-  SceneObject* object = SceneObject::Find(path);
+  SceneObject* object = ObjectFinder::Find(path);
   if (!object) Log::Error("UiDriver: no active object '" + path + "'");
   return object;
 }
@@ -80,7 +81,7 @@ bool UiDriver::Reaches(SceneObject* object, Vector2 point) const {
 bool UiDriver::Press(const std::string& path) {
   const auto point = ScreenPointOf(path);
   if (!point) return false;
-  const bool reached = Reaches(SceneObject::Find(path), *point);
+  const bool reached = Reaches(ObjectFinder::Find(path), *point);
   device_->TouchDown(finger, *point);
   host_.StepFrames(1);
   return reached;
@@ -112,7 +113,7 @@ void UiDriver::DragBetween(Vector2 from, Vector2 to) {
 bool UiDriver::Drag(const std::string& path, Vector2 delta) {
   const auto point = ScreenPointOf(path);
   if (!point) return false;
-  const bool reached = Reaches(SceneObject::Find(path), *point);
+  const bool reached = Reaches(ObjectFinder::Find(path), *point);
   DragBetween(*point, *point + delta);
   return reached;
 }

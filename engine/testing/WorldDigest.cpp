@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/serial/JsonUtility.h"
 #include "engine/storage/Files.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 namespace {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/core/QZBase.h"
+#include "framework/core/QZBaseRoot.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/QZBaseGameProxy.h"
 #include "framework/core/QZBaseReflectionHelper.h"
@@ -11,14 +12,14 @@
 #include "framework/core/events/OnModuleScreenDeniedEvent.h"
 #include "framework/core/events/OnModuleScreenGrantedEvent.h"
 #include "framework/core/events/OnModuleScreenRequestEvent.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 
 using namespace EventAggregator;
 
 QZBaseModuleProxyManager::QZBaseModuleProxyManager()
-    : QZBaseModuleProxyManager(QZBase::Instance()->RuntimeCoreData()) {}
+    : QZBaseModuleProxyManager(QZBaseRoot::RuntimeCoreData()) {}
 
 QZBaseModuleProxyManager::QZBaseModuleProxyManager(const QZBaseRuntimeCoreData& configuration) {
   Subscribe();

@@ -1,7 +1,7 @@
 #include "framework/core/QZGameSettingsProxy.h"
 
 #include "engine/loop/World.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace QZ::Base::GameSettings {
 namespace {

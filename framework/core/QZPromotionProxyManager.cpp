@@ -2,7 +2,7 @@
 
 #include "engine/loop/World.h"
 #include "framework/core/QZBaseReflectionHelper.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::Promotion {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/PersistentSingleton.h"
 #include "engine/storage/Files.h"
 #include "framework/data/QZBaseCacherLogHelper.h"
-#include "framework/data/QZBaseTask.h"
+#include "framework/core/QZBaseTask.h"
 
 namespace QZ::Base::Caching {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::Caching::Services {
 

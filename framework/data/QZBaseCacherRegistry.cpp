@@ -2,7 +2,7 @@
 
 #include "engine/serial/Json.h"
 #include "engine/serial/TimeSpan.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/data/QZBaseCacherLogHelper.h"
 
 namespace QZ::Base::Caching::Services {

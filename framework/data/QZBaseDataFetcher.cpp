@@ -5,7 +5,7 @@
 #include "engine/serial/Json.h"
 #include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/data/QZBaseDataFetcherUrlManager.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 namespace {

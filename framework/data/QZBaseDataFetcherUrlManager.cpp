@@ -7,7 +7,8 @@
 #include "engine/net/UrlEscape.h"
 #include "engine/platform/Application.h"
 #include "engine/serial/StringUtil.h"
-#include "framework/core/QZBase.h"
+#include "framework/core/QZBaseRoot.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
 #include "framework/core/deploy/DataServiceAddress.h"
 #include "framework/core/deploy/RuntimeSettingsLoader.h"
 #include "framework/language/QZBaseLanguageManager.h"
@@ -78,7 +79,7 @@ std::string QZBaseDataFetcherUrlManager::Parameter(const std::string& separator,
 }
 
 std::string QZBaseDataFetcherUrlManager::GetBuildInformationUrl() {
-  const BuildInformationData& build = QZBase::Instance()->RuntimeCoreData().buildInformationData;
+  const BuildInformationData& build = QZBaseRoot::RuntimeCoreData().buildInformationData;
   const auto language = Language::QZBaseLanguageManager::Instance().Language();
   return Parameter("", "bundle-identifier", build.bundleIdentifier) +
          Parameter("&", "bundle-version", engine::Application::version()) +
@@ -87,7 +88,7 @@ std::string QZBaseDataFetcherUrlManager::GetBuildInformationUrl() {
 }
 
 std::string QZBaseDataFetcherUrlManager::GetModulesUrl() {
-  QZBaseRuntimeCoreData& data = QZBase::Instance()->RuntimeCoreData();
+  QZBaseRuntimeCoreData& data = QZBaseRoot::RuntimeCoreData();
   const std::pair<const char*, const ModuleInformationData*> modules[] = {
       {"mycenter", &data.myCenterInformationData},
       {"crosspromotion", &data.crossPromotionInformationData},

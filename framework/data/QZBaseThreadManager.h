@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/loop/World.h"
 
 namespace QZ::Base {

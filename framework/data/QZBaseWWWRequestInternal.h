@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/net/LegacyDownload.h"
 #include "framework/core/Action.h"
 #include "framework/data/QZBaseWWWRequestState.h"

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/scene/PersistentSingleton.h"
 #include "framework/data/QZBaseWWWRequestInternal.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::WWWSupport::Services {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/scene/PersistentSingleton.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::WebRequest::Core {
 

@@ -6,7 +6,7 @@
 #include "framework/data/QZWebRequestCore.h"
 #include "framework/data/RequestDisposer.h"
 #include "framework/data/RequestStallWatch.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::WebRequest::Core {
 namespace {

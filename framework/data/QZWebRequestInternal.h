@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/net/HttpHeaders.h"
 #include "engine/net/WebRequest.h"
 #include "framework/core/Action.h"

@@ -13,7 +13,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/PersistentSingleton.h"
 #include "engine/serial/DateTime.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "framework/ui/popups/QZGenericMessagePopUp.h"
 
 namespace QZ::Base::TestMode {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/loop/World.h"
 #include "framework/core/Action.h"
 #include "framework/core/IQZBaseInitializable.h"

@@ -4,9 +4,10 @@
 #include "engine/serial/Base64.h"
 #include "engine/serial/JsonUtility.h"
 #include "engine/serial/Utf.h"
-#include "engine/storage/StoredSettings.h"
-#include "framework/core/QZBase.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "engine/platform/StoredSettings.h"
+#include "framework/core/QZBaseRoot.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::TestMode::Services {
 namespace {
@@ -28,7 +29,7 @@ bool IsKnownTier(QZBaseTestModeTierType tier) {
 }  // namespace
 
 QZBaseTestModeDataManager::QZBaseTestModeDataManager()
-    : QZBaseTestModeDataManager(QZBase::Instance()->RuntimeCoreData().baseInformationData.forceTestModeOn) {}
+    : QZBaseTestModeDataManager(QZBaseRoot::RuntimeCoreData().baseInformationData.forceTestModeOn) {}
 
 QZBaseTestModeDataManager::QZBaseTestModeDataManager(bool forceTestModeOn) {
   Load();

@@ -7,7 +7,7 @@
 #include "engine/platform/JavaClass.h"
 #include "engine/platform/JavaObject.h"
 #include "engine/serial/StringUtil.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base::Language::Services {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/data/QZBaseTask.h"
+#include "framework/core/QZBaseTask.h"
 #include "framework/language/QZBaseLanguage.h"
 
 namespace QZ::Base::Language::Services {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "framework/core/QZBase.h"
+#include "framework/core/QZBaseRoot.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
 #include "framework/core/QZBaseActionCleaner.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 #include "framework/language/QZBaseLanguageChecker.h"
 
 namespace QZ::Base::Language {
@@ -25,6 +26,12 @@ QZBaseLanguageManager& QZBaseLanguageManager::Instance() {
   return *holder.manager;
 }
 
+QZBaseLanguageManager* QZBaseLanguageManager::ExistingInstance() {
+  engine::World* world = engine::World::TryCurrent();
+  Holder* holder = world ? world->FindService<Holder>() : nullptr;
+  return holder ? holder->manager.get() : nullptr;
+}
+
 void QZBaseLanguageManager::SetSupportedLanguagesSource(SupportedLanguagesSource source) {
   engine::World::Current().Service<Holder>().supportedLanguages = std::move(source);
 }
@@ -37,7 +44,7 @@ QZBaseLanguage QZBaseLanguageManager::ChooseLanguage() {
   const auto& source = engine::World::Current().Service<Holder>().supportedLanguages;
   // The root's configuration, made here when there is no root yet, unless a source was set.
   const std::vector<std::string> supported =
-      source ? source() : QZBase::Instance()->RuntimeCoreData().buildInformationData.supportedLanguages;
+      source ? source() : QZBaseRoot::RuntimeCoreData().buildInformationData.supportedLanguages;
   const std::string name = QZBaseLanguageNames::Name(chosen);
   if (std::find(supported.begin(), supported.end(), name) == supported.end()) {
     Log(name + " is not supported, switching to English");

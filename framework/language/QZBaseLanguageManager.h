@@ -25,6 +25,8 @@ class QZBaseLanguageManager {
   inline static const std::string languageManagerLogTag = "<color=magenta>QZBaseLanguageManager</color>";
 
   static QZBaseLanguageManager& Instance();
+  // The manager of this run when there is one; never makes one (nor the root it would read).
+  static QZBaseLanguageManager* ExistingInstance();
   // Where the manager of this run reads the supported languages when it is made, in place of the
   // root's runtime configuration.
   static void SetSupportedLanguagesSource(SupportedLanguagesSource source);

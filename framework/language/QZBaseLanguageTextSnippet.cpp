@@ -17,7 +17,11 @@ void QZBaseLanguageTextSnippet::Start() {
 }
 
 void QZBaseLanguageTextSnippet::OnDestroy() {
-  QZBaseLanguageManager::Instance().OnModuleLanguageLoaded().Remove(
+  // Without a manager there is nothing to leave; making one here, at the end of a run, would build
+  // the root and load its templates while the world is being torn down.
+  QZBaseLanguageManager* manager = QZBaseLanguageManager::ExistingInstance();
+  if (!manager) return;
+  manager->OnModuleLanguageLoaded().Remove(
       Callback<std::string>(this, &QZBaseLanguageTextSnippet::OnModuleLanguageLoaded));
 }
 

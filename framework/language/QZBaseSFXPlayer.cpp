@@ -5,8 +5,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/scene/PersistentSingleton.h"
-#include "framework/core/QZBase.h"
+#include "framework/core/QZBaseRoot.h"
 #include "framework/core/QZGameSettingsProxyManager.h"
+#include "framework/core/config/QZBaseRuntimeCoreData.h"
 #include "framework/language/QZBaseLanguageManager.h"
 
 namespace QZ::Base::SFXPlayer {
@@ -28,7 +29,7 @@ void QZBaseSFXPlayer::Initialize() {
   // The switch lives with the root's game-settings relay.
   settings = QZGameSettingsProxyManager::Instance();
   if (!settings) {
-    QZBase::Instance();
+    QZBaseRoot::Ensure();
     settings = QZGameSettingsProxyManager::Instance();
   }
   if (!settings) return;

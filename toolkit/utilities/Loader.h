@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/loop/AsyncOperation.h"
 
 namespace QZCommon {
 

@@ -7,7 +7,7 @@
 #include "engine/core/ReadContext.h"
 #include "engine/platform/Application.h"
 #include "engine/serial/Json.h"
-#include "framework/diagnostics/QZLogger.h"
+#include "framework/logging/QZLogger.h"
 
 namespace QZ::Base {
 namespace {

@@ -1,59 +1,24 @@
 #include "framework/core/deploy/DataServiceAddress.h"
 
-#include <algorithm>
-#include <cctype>
+#include "framework/core/deploy/RequestAddressRule.h"
 
 namespace QZ::Deploy {
-namespace {
 
-constexpr std::string_view kSecure = "https://";
-constexpr std::string_view kPlain = "http://";
-constexpr std::string_view kLoopback = "127.0.0.1";
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
-// Host and port: what follows the scheme up to the path, query or fragment.
-std::string_view Authority(std::string_view address, std::string_view scheme) {
-  const std::string_view rest = address.substr(scheme.size());
-  return rest.substr(0, rest.find_first_of("/?#"));
-}
-
-bool IsLoopbackAuthority(std::string_view authority) {
-  if (!authority.starts_with(kLoopback)) return false;
-  const std::string_view rest = authority.substr(kLoopback.size());
-  if (rest.empty()) return true;
-  const std::string_view port = rest.substr(1);
-  return rest.front() == ':' && !port.empty() && port.size() <= 5 &&
-         std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
-
-std::string DataServiceAddress::ForLog(std::string_view address) {
-  return std::string(address.substr(0, address.find_first_of("?#")));
-}
+std::string DataServiceAddress::ForLog(std::string_view address) { return RequestAddressRule::ForLog(address); }
 
 bool DataServiceAddress::Check(std::string_view address, std::string& error) {
   error.clear();
-  const bool printable = std::all_of(address.begin(), address.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte > 0x20 && byte != 0x7f;
-  });
-  if (address.empty() || !printable) {
-    error = "the data-service address is empty or holds a space or a control character";
-    return false;
-  }
   const std::string shown = "\"" + ForLog(address) + "\"";
-  if (StartsWithNoCase(address, kSecure)) {
-    if (Authority(address, kSecure).empty()) error = "the data-service address " + shown + " names no host";
-    return error.empty();
+  switch (RequestAddressRule::Check(address)) {
+    case RequestAddressRule::Verdict::Allowed: return true;
+    case RequestAddressRule::Verdict::Malformed:
+      error = "the data-service address is empty or holds a space or a control character";
+      return false;
+    case RequestAddressRule::Verdict::NoHost:
+      error = "the data-service address " + shown + " names no host";
+      return false;
+    case RequestAddressRule::Verdict::Refused: break;
   }
-  if (StartsWithNoCase(address, kPlain) && IsLoopbackAuthority(Authority(address, kPlain))) return true;
   error = "the data-service address " + shown + " is refused: the data service is reached over https:// only " +
           "(http:// only on 127.0.0.1)";
   return false;

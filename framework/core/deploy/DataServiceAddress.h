@@ -4,9 +4,8 @@
 
 namespace QZ::Deploy {
 
-// The data service is reached over https:// only. Plain http:// is let through for 127.0.0.1 alone,
-// where the tests run a service of their own; every other address is refused, as is one that names
-// no host or holds a space or a control character.
+// The data service is reached under the framework's request rule (RequestAddressRule): https:// only,
+// plain http:// for 127.0.0.1 alone; this class words the refusals for the player and the fetcher.
 class DataServiceAddress {
  public:
   // True when `address` may be used; otherwise `error` says why, without the address's query.

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
+#include "engine/loop/World.h"
+#include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/Helper.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 
@@ -21,6 +23,25 @@ void Animal::Awake() {
   if (auto* receiver = GetComponent<QZCommon::QZRaycastReceiver>()) {
     Listen(receiver->OnTouch, [this](QZCommon::QZRaycastHit) { OnTouched(); });
   }
+  Listen(FarmLoader::OnStartLoadSequence(), [this](FarmLoader*) { WaveGoodbye(); });
+}
+
+void Animal::WaveGoodbye() {
+  if (animalType == AnimalType::Hippo || currentAnimation == AnimalAnimationType::Walk) return;
+  // The loader waits until every waving character has lowered its hand again.
+  ++FarmLoader::NumberOfAnimalsWaving();
+  engine::Ref<Animal> self(this);
+  const float delay = engine::World::Current().GetRandom().Range(0.0f, waveDelayMax);
+  Helper::Invoke([self] {
+    if (!self) return;
+    self->PlayAnimation(AnimalAnimationType::Hello);
+    self->SetFace(AnimalFaceType::Smiling, 0.0f);
+    self->PlaySound(AnimalVoiceType::Cheer);
+  }, delay);
+  Helper::Invoke([self] {
+    if (self) self->SetFace(AnimalFaceType::Normal, 0.0f);
+    --FarmLoader::NumberOfAnimalsWaving();
+  }, delay + waveTime);
 }
 
 void Animal::PlayAnimation(AnimalAnimationType animationType) {

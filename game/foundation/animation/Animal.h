@@ -27,6 +27,8 @@ class Animal : public engine::Component {
   AnimalFaceType currentFace = AnimalFaceType::Normal;
 
   static constexpr float tapCooldown = 2.0f;
+  static constexpr float waveDelayMax = 0.7f;
+  static constexpr float waveTime = 1.0f;
 
   void PlayAnimation(AnimalAnimationType animationType);
   void PlaySound(AnimalVoiceType voiceType);
@@ -39,6 +41,7 @@ class Animal : public engine::Component {
 
  private:
   void OnTouched();
+  void WaveGoodbye();
   float lastReaction = -tapCooldown;
 };
 

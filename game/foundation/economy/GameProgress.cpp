@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/World.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 
 namespace farm {
 

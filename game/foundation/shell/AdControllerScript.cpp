@@ -7,6 +7,7 @@
 #include "engine/loop/World.h"
 #include "engine/platform/AdsService.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/ObjectFinder.h"
 
 namespace farm {
 
@@ -27,7 +28,7 @@ void DestroyAd(const std::shared_ptr<engine::AdUnit>& ad) {
 AdControllerScript* AdControllerScript::Ins() { return Shared().ins.Get(); }
 
 AdControllerScript* AdControllerScript::OnAdsObject() {
-  engine::SceneObject* object = engine::SceneObject::Find(objectName);
+  engine::SceneObject* object = engine::ObjectFinder::Find(objectName);
   return object ? object->GetComponent<AdControllerScript>() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/loop/World.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/foundation/shell/AdControllerScript.h"
 #include "game/foundation/shell/CameraCapture.h"
@@ -127,6 +127,15 @@ void FarmLoader::RequestPhotograph() {
   CameraCapture::CaptureTexture();
 }
 
+// The page to turn once the photograph it turns over is ready; none while it is not.
+Page* FarmLoader::PageWithPhotograph(std::shared_ptr<engine::Texture2D>& photograph) {
+  photograph = TakePhotograph();
+  if (!photograph) return nullptr;
+  Page* page = turningPage.Get();
+  if (!page) engine::Log::Error("FarmLoader: the loader has no page to turn");
+  return page;
+}
+
 std::shared_ptr<engine::Texture2D> FarmLoader::TakePhotograph() {
   FarmLoaderStatics& statics = Statics();
   if (statics.texture) return statics.texture;
@@ -154,13 +163,9 @@ void FarmLoader::Update() {
       statics.state = State::WaitingForLastScreen;
       return;
     case State::WaitingForLastScreen: {
-      std::shared_ptr<engine::Texture2D> photograph = TakePhotograph();
-      if (!photograph) return;
-      Page* page = turningPage.Get();
-      if (!page) {
-        engine::Log::Error("FarmLoader: the loader has no page to turn");
-        return;
-      }
+      std::shared_ptr<engine::Texture2D> photograph;
+      Page* page = PageWithPhotograph(photograph);
+      if (!page) return;
       animatedInToken = page->OnAnimatedIn.Add(this, &FarmLoader::OnAnimatedIn);
       statics.state = State::AnimatingIn;
       page->StartTurningPage(std::move(photograph), true);
@@ -186,13 +191,9 @@ void FarmLoader::Update() {
       statics.onWaitForNextScreen.Raise(this);
       return;
     case State::WaitingForNextScreen: {
-      std::shared_ptr<engine::Texture2D> photograph = TakePhotograph();
-      if (!photograph) return;
-      Page* page = turningPage.Get();
-      if (!page) {
-        engine::Log::Error("FarmLoader: the loader has no page to turn");
-        return;
-      }
+      std::shared_ptr<engine::Texture2D> photograph;
+      Page* page = PageWithPhotograph(photograph);
+      if (!page) return;
       animatedOutToken = page->OnAnimatedOut.Add(this, &FarmLoader::OnAnimatedOut);
       page->StartTurningPage(std::move(photograph), false);
       statics.onLoadSequenceComplete.Raise(this);

@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/AsyncOperation.h"
+#include "engine/loop/AsyncOperation.h"
 #include "game/foundation/economy/MinigameTypes.h"
 #include "game/foundation/economy/MusicType.h"
 #include "game/foundation/shell/Page.h"
@@ -89,6 +89,7 @@ class FarmLoader : public engine::Component {
   void RequestPhotograph();
   // The photograph, or after the time-out a blank one; null while still waiting.
   std::shared_ptr<engine::Texture2D> TakePhotograph();
+  Page* PageWithPhotograph(std::shared_ptr<engine::Texture2D>& photograph);
 
   double photographRequestedAt = 0;
   engine::EventToken animatedInToken;

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
-#include "engine/loop/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace farm {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "game/foundation/shell/ResourceManager.h"
 
 namespace farm {

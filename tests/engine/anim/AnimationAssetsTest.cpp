@@ -6,7 +6,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/anim/VectorFrameAnimator.h"
 #include "engine/anim/VectorRenderer.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Instantiate.h"

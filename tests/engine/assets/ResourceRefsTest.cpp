@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/ResourceRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
@@ -86,7 +87,7 @@ struct ResourceRefs : ::testing::Test {
     assets.Write("scenes/Yard.json", R"({"objects": [{"name": "Yard", "components": [)" + components + "]}]}");
     Start();
     host->GetWorld().Scenes().LoadScene("Yard");
-    SceneObject* yard = SceneObject::Find("Yard");
+    SceneObject* yard = ObjectFinder::Find("Yard");
     return yard ? yard->GetComponent<RefHolder>() : nullptr;
   }
 };
@@ -101,7 +102,7 @@ TEST_F(ResourceRefs, SceneFieldNamingATemplateInstantiatesIt) {
   SceneObject* prototype = holder->tile.Prototype();
   ASSERT_TRUE(prototype);
   EXPECT_EQ(prototype, Resources::Get().LoadTemplate("Misc/Tile"));
-  EXPECT_FALSE(SceneObject::Find("Tile"));  // prototypes stay out of the scene
+  EXPECT_FALSE(ObjectFinder::Find("Tile"));  // prototypes stay out of the scene
   ASSERT_EQ(holder->tiles.size(), 2u);
   EXPECT_EQ(holder->tiles[0].Prototype()->Name(), "Stone");
   EXPECT_EQ(holder->tiles[1].Prototype(), prototype);
@@ -117,7 +118,7 @@ TEST_F(ResourceRefs, SceneFieldNamingATemplateInstantiatesIt) {
   EXPECT_EQ(copy->size, 4);
   EXPECT_TRUE(copy->HasAwoken());
   EXPECT_TRUE(tile->GetTransform()->Find("Edge"));
-  EXPECT_TRUE(SceneObject::Find("Yard/Tile(Clone)"));
+  EXPECT_TRUE(ObjectFinder::Find("Yard/Tile(Clone)"));
   // A tile spawned by a tile: its reference still names the template, not the copy.
   EXPECT_EQ(copy->tile.Prototype(), prototype);
   SceneObject* second = Instantiate(copy->tile);
@@ -261,10 +262,10 @@ TEST_F(ResourceRefs, TemplateThatContainsItselfIsAnErrorNamingTheChain) {
   EXPECT_EQ(log.CountContaining("Self.json: /template/children/0/template: template cycle Self -> Self"), 1);
   EXPECT_EQ(log.CountContaining("B.json: /template/children/1/template: template cycle Loop/A -> Loop/B -> Loop/A"), 1);
   // Everything but the looping reference is built.
-  SceneObject* one = SceneObject::Find("One");
+  SceneObject* one = ObjectFinder::Find("One");
   ASSERT_TRUE(one);
   EXPECT_EQ(one->GetTransform()->ChildCount(), 0u);
-  SceneObject* leaf = SceneObject::Find("A/B/Leaf");
+  SceneObject* leaf = ObjectFinder::Find("A/B/Leaf");
   ASSERT_TRUE(leaf);
   EXPECT_EQ(leaf->GetTransform()->Parent()->ChildCount(), 1u);
 }

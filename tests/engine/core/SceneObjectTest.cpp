@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/testing/HeadlessHost.h"
@@ -206,7 +207,7 @@ TEST(SceneObject, ObjectsOfATypeAreFoundAndCountedAcrossLoadedScenes) {
   SceneObject* keeper = SceneObject::Create("keeper");
   auto* kept = keeper->AddComponent<Ear>();
   world.DontDestroyOnLoad(keeper);
-  auto* disabled = SceneObject::Find("root")->AddComponent<Ear>();
+  auto* disabled = ObjectFinder::Find("root")->AddComponent<Ear>();
   disabled->SetEnabled(false);
 
   EXPECT_EQ(Object::CountObjectsOfType<Ear>(), 3u) << "a disabled component counts, an inactive object's not";

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 
@@ -67,19 +68,19 @@ TEST_F(BuildLifecycle, ComponentAddedInABuildToAnObjectFromOutsideItWakesStartsA
   const std::vector<Case> cases = {
       {"explicit bracket",
        [this](SceneObject* manager) {
-         world.BeginBuild();
+         engine::BuildBracket build;
          manager->AddComponent<Waker>();
          EXPECT_TRUE(g_calls.empty()) << "nothing wakes before the bracket ends";
-         world.EndBuild();
+         build.End();
        }},
       {"nested brackets",
        [this](SceneObject* manager) {
-         world.BeginBuild();
-         world.BeginBuild();
+         engine::BuildBracket build2;
+         engine::BuildBracket build3;
          manager->AddComponent<Waker>();
-         world.EndBuild();
+         build3.End();
          EXPECT_TRUE(g_calls.empty()) << "the outer bracket still runs";
-         world.EndBuild();
+         build2.End();
        }},
       {"scene build",
        [this](SceneObject* manager) {
@@ -109,18 +110,18 @@ TEST_F(BuildLifecycle, ComponentAddedInABuildToAnObjectFromOutsideItWakesStartsA
 TEST_F(BuildLifecycle, ComponentAddedInABuildWakesOnceAndNotOnAnInactiveObject) {
   SceneObject* asleep = SceneObject::Create("asleep");
   asleep->SetActive(false);
-  world.BeginBuild();
+  engine::BuildBracket build4;
   SceneObject* fresh = SceneObject::Create("fresh");
   fresh->AddComponent<Waker>();
   asleep->AddComponent<Waker>();
   // An object from outside the build moved under a built one wakes with that subtree.
   SceneObject* moved = SceneObject::Create("moved");
-  world.EndBuild();
-  world.BeginBuild();
+  build4.End();
+  engine::BuildBracket build5;
   SceneObject* holder = SceneObject::Create("holder");
   moved->AddComponent<Waker>();
   moved->GetTransform()->SetParent(holder->GetTransform(), false);
-  world.EndBuild();
+  build5.End();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"fresh.Awake", "fresh.OnEnable", "moved.Awake", "moved.OnEnable"}));
   g_calls.clear();
   asleep->SetActive(true);
@@ -162,21 +163,21 @@ TEST_F(BuildLifecycle, ComponentGoneInItsOwnAwakeOrOnEnableIsNeverReadAgainAndAd
 TEST_F(BuildLifecycle, ComponentGoneWhileItsBuildOrItsEnablingWakesItIsSkipped) {
   SelfDestroyer::wholeObject = false;
   SelfDestroyer::when = "OnEnable";
-  world.BeginBuild();
+  engine::BuildBracket build6;
   SceneObject* first = SceneObject::Create("first");
   first->AddComponent<SelfDestroyer>();
   first->AddComponent<Waker>();
-  world.EndBuild();
+  build6.End();
   EXPECT_EQ(SelfDestroyer::destroyed, 1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Awake", "first.OnEnable"})) << "its sibling still wakes";
 
   SelfDestroyer::when = "Awake";
   SelfDestroyer::wholeObject = true;
-  world.BeginBuild();
+  engine::BuildBracket build7;
   Ref<SceneObject> second = SceneObject::Create("second");
   second->AddComponent<SelfDestroyer>();
   second->AddComponent<Waker>();
-  world.EndBuild();
+  build7.End();
   EXPECT_FALSE(second);
   EXPECT_EQ(SelfDestroyer::destroyed, 2);
 
@@ -184,10 +185,10 @@ TEST_F(BuildLifecycle, ComponentGoneWhileItsBuildOrItsEnablingWakesItIsSkipped) 
   SelfDestroyer::when = "OnEnable";
   SelfDestroyer::wholeObject = false;
   SceneObject* third = SceneObject::Create("third");
-  world.BeginBuild();
+  engine::BuildBracket build8;
   auto* late = third->AddComponent<SelfDestroyer>();
   late->SetEnabled(false);
-  world.EndBuild();
+  build8.End();
   late->SetEnabled(true);
   EXPECT_EQ(SelfDestroyer::destroyed, 3);
   g_calls.clear();
@@ -211,8 +212,8 @@ TEST_F(BuildLifecycle, DeepChainBuildsWakesAndFollowsActivation) {
   ASSERT_EQ(g_calls.size(), 2u * kDepth);
   EXPECT_EQ(g_calls.front(), "level0.Awake");
   EXPECT_EQ(g_calls[2 * kDepth - 2], "level1999.Awake");
-  SceneObject* root = SceneObject::Find("level0");
-  SceneObject* leaf = SceneObject::Find("level1999");
+  SceneObject* root = ObjectFinder::Find("level0");
+  SceneObject* leaf = ObjectFinder::Find("level1999");
   ASSERT_TRUE(root && leaf);
   EXPECT_TRUE(leaf->ActiveInHierarchy());
   EXPECT_EQ(Object::CountObjectsOfType<Waker>(), static_cast<size_t>(kDepth));

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,9 +25,9 @@ namespace {
 
 SceneObject* BuildOne(const char* text, ReadContext& context) {
   World& world = World::Current();
-  world.BeginBuild();
+  engine::BuildBracket build;
   SceneObject* o = ObjectBuilder::Build(Json::parse(text), context, nullptr);
-  world.EndBuild();
+  build.End();
   return o;
 }
 

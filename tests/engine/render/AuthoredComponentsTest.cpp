@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/video/VideoPlayer.h"
@@ -38,7 +39,7 @@ TEST(AuthoredComponents, ScenesBuildRenderAudioAndVideoComponents) {
   HeadlessHost host(config);
   test::LogCapture log;
   ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("Intro"));
-  SceneObject* stage = SceneObject::Find("Stage");
+  SceneObject* stage = ObjectFinder::Find("Stage");
   ASSERT_NE(stage, nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 0);
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
@@ -97,7 +98,7 @@ TEST_F(AuthoredData, SceneWithNestedObjectsAndCrossReferencesLoads) {
   assets.Write("scenes/Farm.json", kScene);
   Start();
   ASSERT_TRUE(host->GetWorld().Scenes().LoadScene("Farm"));
-  SceneObject* barn = SceneObject::Find("Farm/Barn");
+  SceneObject* barn = ObjectFinder::Find("Farm/Barn");
   ASSERT_TRUE(barn);
   auto* linker = barn->GetComponent<Linker>();
   ASSERT_TRUE(linker);
@@ -120,8 +121,8 @@ TEST_F(AuthoredData, SceneWithNestedObjectsAndCrossReferencesLoads) {
   EXPECT_EQ(barn->GetTransform()->Position(), Vector3(1, 2, 3));
   EXPECT_EQ(barn->GetTransform()->LossyScale(), Vector3(2, 2, 2));
   EXPECT_FALSE(linker->other->ActiveSelf());
-  EXPECT_FALSE(SceneObject::Find("Yard"));  // inactive objects are not found
-  SceneObject* sky = SceneObject::FindWithTag("MainCamera");
+  EXPECT_FALSE(ObjectFinder::Find("Yard"));  // inactive objects are not found
+  SceneObject* sky = ObjectFinder::FindWithTag("MainCamera");
   ASSERT_TRUE(sky);
   EXPECT_EQ(sky->Layer(), 5);
 }
@@ -130,9 +131,9 @@ TEST_F(AuthoredData, CloneRemapsInternalReferencesAndKeepsOutsideOnes) {
   assets.Write("scenes/Farm.json", kScene);
   Start();
   host->GetWorld().Scenes().LoadScene("Farm");
-  SceneObject* farm = SceneObject::Find("Farm");
-  SceneObject* sky = SceneObject::Find("Sky");
-  auto* barnLinker = SceneObject::Find("Farm/Barn")->GetComponent<Linker>();
+  SceneObject* farm = ObjectFinder::Find("Farm");
+  SceneObject* sky = ObjectFinder::Find("Sky");
+  auto* barnLinker = ObjectFinder::Find("Farm/Barn")->GetComponent<Linker>();
   barnLinker->slots.push_back({"outside", 1, Ref<SceneObject>(sky)});
 
   SceneObject* clone = Instantiate(farm);
@@ -162,10 +163,10 @@ TEST_F(AuthoredData, TemplatesAreResourcesClonedIntoTheActiveScene) {
   SceneObject* prototype = Resources::Get().LoadTemplate("Goods/Bread");
   ASSERT_TRUE(prototype);
   EXPECT_FALSE(prototype->GetComponent<Linker>()->HasAwoken());  // prototypes never run
-  EXPECT_FALSE(SceneObject::Find("Bread"));
+  EXPECT_FALSE(ObjectFinder::Find("Bread"));
 
   host->GetWorld().Scenes().LoadScene("Shop");
-  SceneObject* stall = SceneObject::Find("Stall");
+  SceneObject* stall = ObjectFinder::Find("Stall");
   ASSERT_TRUE(stall);
   auto* linker = stall->GetComponent<Linker>();
   EXPECT_EQ(linker->speed, 11);
@@ -194,8 +195,8 @@ TEST_F(AuthoredData, BadInputIsAClearErrorAndTheRestStillLoads) {
   EXPECT_TRUE(log.Contains("Bad.json: /objects/1/components/1/speed: expected an integer"));
   EXPECT_TRUE(log.Contains("/objects/1/components/1/nope: unknown field 'nope' of Linker"));
   EXPECT_TRUE(log.Contains("/objects/1/components/1/other: unresolved reference 'Missing/Path'"));
-  EXPECT_EQ(SceneObject::Find("Good")->GetComponent<Linker>()->speed, 5);
-  EXPECT_EQ(SceneObject::Find("Odd")->GetComponent<Linker>()->speed, 3);
+  EXPECT_EQ(ObjectFinder::Find("Good")->GetComponent<Linker>()->speed, 5);
+  EXPECT_EQ(ObjectFinder::Find("Odd")->GetComponent<Linker>()->speed, 3);
 
   log.Clear();
   EXPECT_TRUE(host->GetWorld().Scenes().LoadScene("Broken"));

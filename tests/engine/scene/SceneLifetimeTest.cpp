@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
@@ -31,7 +32,7 @@ TEST(SceneLifetime, PersistentObjectsSurviveSingleLoadsAndOthersDoNot) {
   SceneObject* keeper = SceneObject::Create("keeper");
   SceneObject::Create("child", keeper->GetTransform());
   world.DontDestroyOnLoad(keeper);
-  Ref<SceneObject> fromA = SceneObject::Find("fromA");
+  Ref<SceneObject> fromA = ObjectFinder::Find("fromA");
   ASSERT_TRUE(fromA);
   Tracker::destroyed = 0;
 
@@ -41,9 +42,9 @@ TEST(SceneLifetime, PersistentObjectsSurviveSingleLoadsAndOthersDoNot) {
   world.Scenes().LoadScene("B");
   EXPECT_FALSE(fromA);
   EXPECT_EQ(Tracker::destroyed, 1);
-  EXPECT_TRUE(SceneObject::Find("keeper"));
-  EXPECT_TRUE(SceneObject::Find("keeper/child"));
-  EXPECT_TRUE(SceneObject::Find("fromB"));
+  EXPECT_TRUE(ObjectFinder::Find("keeper"));
+  EXPECT_TRUE(ObjectFinder::Find("keeper/child"));
+  EXPECT_TRUE(ObjectFinder::Find("fromB"));
   EXPECT_EQ(world.Scenes().GetActiveScene().Name(), "B");
   EXPECT_EQ(events, (std::vector<std::string>{"unloaded A", "loaded B"}));
 }
@@ -63,12 +64,12 @@ TEST(SceneLifetime, AdditiveLoadsAndAsyncUnloadWithNotification) {
   world.Scenes().SceneUnloaded.Add([&](Scene s) { unloaded = s.Name(); });
   auto op = world.Scenes().UnloadSceneAsync("Top");
   ASSERT_TRUE(op);
-  EXPECT_TRUE(SceneObject::Find("top"));
+  EXPECT_TRUE(ObjectFinder::Find("top"));
   host.StepFrames(1);
   EXPECT_TRUE(op->IsDone());
   EXPECT_EQ(unloaded, "Top");
-  EXPECT_FALSE(SceneObject::Find("top"));
-  EXPECT_TRUE(SceneObject::Find("base"));
+  EXPECT_FALSE(ObjectFinder::Find("top"));
+  EXPECT_TRUE(ObjectFinder::Find("base"));
 }
 
 TEST(SceneLifetime, BuildListGivesIndicesAndUnknownScenesFail) {
@@ -93,11 +94,11 @@ TEST(SceneLifetime, SyncLoadDuringAFrameHappensAtItsEnd) {
   world.AddFrameHook(FramePhase::Tweens, 0, [&] {
     if (Time::frameCount() != 1) return;
     world.Scenes().LoadScene("Next");
-    seenDuringFrame = SceneObject::Find("next") != nullptr;
+    seenDuringFrame = ObjectFinder::Find("next") != nullptr;
   });
   host.StepFrames(1);
   EXPECT_FALSE(seenDuringFrame);
-  EXPECT_TRUE(SceneObject::Find("next"));
+  EXPECT_TRUE(ObjectFinder::Find("next"));
 }
 
 TEST(SceneLifetime, AFreshWorldShowsNoStateOfThePreviousOne) {
@@ -118,7 +119,7 @@ TEST(SceneLifetime, AFreshWorldShowsNoStateOfThePreviousOne) {
   EXPECT_EQ(world.Service<Service>().value, 0);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(Time::frameCount(), 0);
-  EXPECT_FALSE(SceneObject::Find("old"));
+  EXPECT_FALSE(ObjectFinder::Find("old"));
   EXPECT_FALSE(world.Scenes().SceneExists("Only"));
 }
 

@@ -13,8 +13,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/loop/EventNotices.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/RunTrace.h"
 #include "engine/testing/ScriptSession.h"
@@ -65,7 +66,7 @@ TEST_F(Sessions, AWaitResolvesInTheFrameOfWhatItWaitsFor) {
     std::function<void()> cause;
   } cases[] = {
       {"wait scene Farm", [] { World::Current().Scenes().LoadScene("Farm"); }},
-      {"wait object Yard/Barn", [] { SceneObject::Find("Yard")->GetTransform()->Find("Barn")->GetSceneObject()->SetActive(true); }},
+      {"wait object Yard/Barn", [] { ObjectFinder::Find("Yard")->GetTransform()->Find("Barn")->GetSceneObject()->SetActive(true); }},
       {"wait log The barn is built", [] { Log::Info("The barn is built, says the farmer"); }},
       {"wait event OnBarnBuilt", [] { EventNotices::Report("OnBarnBuilt"); }},
   };

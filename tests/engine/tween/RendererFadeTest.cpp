@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/VectorRenderer.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/HeadlessHost.h"

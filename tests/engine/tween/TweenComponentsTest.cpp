@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/ReadContext.h"
 #include "engine/core/SceneObject.h"
@@ -45,11 +45,11 @@ class TweenComponents : public ::testing::Test {
   std::vector<SceneObject*> Build(const Json& objects) {
     World& world = host.GetWorld();
     ReadContext context("test scene");
-    world.BeginBuild();
+    engine::BuildBracket build;
     std::vector<SceneObject*> roots = ObjectBuilder::BuildAll(objects, context, nullptr);
     ObjectBuilder::UseRoots(context, roots);
     context.RunDeferred();
-    world.EndBuild();
+    build.End();
     EXPECT_EQ(context.ErrorCount(), 0);
     return roots;
   }

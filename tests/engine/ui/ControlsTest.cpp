@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/render/Screen.h"
@@ -115,11 +115,11 @@ TEST_F(Controls, AuthoredClickCallsReachComponentsByMethodName) {
           {"target": {"ref": "Pad", "component": "Keypad"}, "method": "OnCloseButtonPressedUI"},
           {"target": {"ref": "Pad", "component": "Keypad"}, "method": "NoSuchMethod"}]}]}]})");
   ReadContext context("inline");
-  World::Current().BeginBuild();
+  engine::BuildBracket build;
   SceneObject* pad = ObjectBuilder::Build(json, context, nullptr);
   ObjectBuilder::UseRoots(context, {pad});
   context.RunDeferred();
-  World::Current().EndBuild();
+  build.End();
   ASSERT_EQ(context.ErrorCount(), 0);
   auto* keypad = pad->GetComponent<Keypad>();
   int codeListener = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Instantiate.h"
@@ -241,9 +241,9 @@ TEST(RectLayout, AuthoredRectanglesArePlacedAfterLoadingAndCloning) {
        "children": [{"name": "Label", "active": false, "components": [{"type": "RectTransform",
         "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]}]}]}]})");
   ReadContext context("inline");
-  World::Current().BeginBuild();
+  engine::BuildBracket build;
   SceneObject* root = ObjectBuilder::Build(json, context, nullptr);
-  World::Current().EndBuild();
+  build.End();
   ASSERT_TRUE(root);
   EXPECT_EQ(context.ErrorCount(), 0);
   host.StepFrames(1);

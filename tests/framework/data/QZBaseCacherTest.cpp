@@ -10,9 +10,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/serial/DateTime.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/data/QZBaseCacherRegistry.h"
 #include "support/LogCapture.h"
@@ -99,7 +100,7 @@ TEST_F(QZBaseCacherTest, WritesReadsAndReplacesEntries) {
   EXPECT_NE(stored.find("\"news icon 1\": \"" + kStart.AddHours(1).ToLocalTime().ToString("o") + "\""),
             std::string::npos)
       << stored;
-  ASSERT_NE(engine::SceneObject::Find("QZBaseCacher"), nullptr);
+  ASSERT_NE(engine::ObjectFinder::Find("QZBaseCacher"), nullptr);
 }
 
 TEST_F(QZBaseCacherTest, EntriesUnusedFor14DaysAreDeletedAtTheNextStart) {

@@ -9,9 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/LoopbackHttpServer.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/core/QZBaseEventAggregator.h"
 #include "framework/core/events/OnAccountReceiveDataEvent.h"
 #include "framework/core/events/OnAllDataReceivedEvent.h"
@@ -106,7 +107,7 @@ TEST_F(QZBaseDataFetcherTest, AReplyOnTheFirstAttemptReachesTheModules) {
   EXPECT_EQ(request.Query("release-platform"), "google");
   EXPECT_EQ(request.Query("language"), "english");
   EXPECT_EQ(request.Query("mycenter-api-version"), "1");
-  ASSERT_NE(engine::SceneObject::Find("QZBaseDataFetcher"), nullptr);
+  ASSERT_NE(engine::ObjectFinder::Find("QZBaseDataFetcher"), nullptr);
 }
 
 TEST_F(QZBaseDataFetcherTest, SevenFailedAttemptsEndInFailure) {

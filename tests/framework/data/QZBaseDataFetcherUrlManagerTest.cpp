@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/testing/HeadlessHost.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "framework/language/QZBaseLanguageManager.h"
 #include "support/TempDir.h"
 #include "support/LogCapture.h"

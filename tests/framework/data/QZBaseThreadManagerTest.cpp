@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
 #include "support/Waits.h"
@@ -85,7 +86,7 @@ TEST(QZBaseThreadManager, TenActionsRunAsEightAndThenTwoAndAFailureFreesItsSlot)
   workGate.Open();
   ASSERT_TRUE(StepUntilWithin(host, [&] { return done == 9 && QZBaseThreadManager::NumThreads() == 0; }));
   EXPECT_FALSE(ranOnMainThread);
-  EXPECT_NE(engine::SceneObject::Find("QZBaseThreadManager"), nullptr);
+  EXPECT_NE(engine::ObjectFinder::Find("QZBaseThreadManager"), nullptr);
 }
 
 TEST(QZBaseThreadManager, ADelayedMainThreadActionRunsInTheFirstFrameItsGameTimeHasCome) {

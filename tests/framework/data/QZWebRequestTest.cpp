@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/LoopbackHttpServer.h"
 #include "framework/data/QZWebRequestCore.h"
@@ -84,7 +85,7 @@ TEST_F(QZWebRequestTest, SevenRequestsRunAsSixAndTheSeventhStartsWhenOneComplete
   EXPECT_EQ(Runner().RunningCount(), 0u);
   EXPECT_EQ(Runner().PendingCount(), 0u);
   // The runner is one hidden object that outlives scene loads.
-  ASSERT_NE(engine::SceneObject::Find("QZWebRequestCore"), nullptr);
+  ASSERT_NE(engine::ObjectFinder::Find("QZWebRequestCore"), nullptr);
 }
 
 TEST_F(QZWebRequestTest, RepliesCompleteWithTheirStatusAndErrorFlag) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/TextShaping.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Text.h"
 #include "framework/language/QZBaseLanguageManager.h"
@@ -77,6 +78,20 @@ TEST(PersianArabicFix, ShapesEveryActiveTextBelowItOnStart) {
   EXPECT_EQ(arabic->GetText(), engine::ShapeArabic("سلام"));
   EXPECT_NE(arabic->GetText(), "سلام");
   EXPECT_EQ(hidden->GetText(), "سلام");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QZBaseLanguageTextSnippetEnd, ASnippetGoingBeforeAnyManagerExistsMakesNoManagerAndNoRoot) {
+  engine::HeadlessHost host;
+  auto* object = engine::SceneObject::Create("label");
+  object->AddComponent<engine::Text>();
+  object->AddComponent<QZBaseLanguageTextSnippetParentsLock>();
+  engine::Object::DestroyImmediate(object);
+  EXPECT_EQ(QZBaseLanguageManager::ExistingInstance(), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("QZBase"), nullptr);
 }
 
 }  // namespace

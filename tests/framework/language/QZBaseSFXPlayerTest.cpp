@@ -9,7 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/SceneObject.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/core/QZGameSettingsProxy.h"
 #include "framework/language/QZBaseLanguageManager.h"

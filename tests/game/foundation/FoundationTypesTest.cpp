@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/anim/VectorFrameAnimator.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessHost.h"

@@ -27,13 +27,13 @@ class Rotate : public DragScene {
   template <class T = FarmDragRotate>
   T* BuildWheel(const std::function<void(SceneObject*)>& before = {},
                 const std::function<void(T*)>& configure = {}) {
-    host.GetWorld().BeginBuild();
+    engine::BuildBracket build;
     wheel = MakeTarget("Wheel", {0, 0, 0}, {2, 2, 2});
     if (before) before(wheel);
     auto* rotate = wheel->AddComponent<T>();
     rotate->axis = FarmDragRotate::Axis::Z;
     if (configure) configure(rotate);
-    host.GetWorld().EndBuild();
+    build.End();
     Frame();
     return rotate;
   }

@@ -175,12 +175,12 @@ TEST_F(Drag, WithSeveralReceiversADragOnOneIgnoresTouchesOnAll) {
   SceneObject* handle = MakeTarget("Handle", {0, 0, 0});
   SceneObject* other = MakeTarget("Other", {3, 0, 0});
   // Built, so the receivers are set before the drag wakes.
-  host.GetWorld().BeginBuild();
+  engine::BuildBracket build;
   SceneObject* owner = SceneObject::Create("Owner");
   auto* drag = owner->AddComponent<RecordingDrag>();
   drag->lines = &lines;
   drag->touchReceivers = {handle->GetComponent<QZRaycastReceiver>(), other->GetComponent<QZRaycastReceiver>()};
-  host.GetWorld().EndBuild();
+  build.End();
   Frame();
 
   device->TouchDown(0, Screen({3, 0, 0}));

@@ -11,6 +11,7 @@
 #include "engine/input/ScriptedInputDevice.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -111,14 +112,14 @@ TEST_F(Raycasting, TheSenderLivesForTheRunAndIsNeverMadeTwice) {
   QZTouchEventSender* sender = QZTouchEventSender::Instance();
   ASSERT_NE(sender, nullptr);
   EXPECT_EQ(QZTouchEventSender::Instance(), sender);
-  SceneObject* object = SceneObject::Find(QZTouchEventSender::kObjectName);
+  SceneObject* object = ObjectFinder::Find(QZTouchEventSender::kObjectName);
   ASSERT_EQ(object, sender->GetSceneObject());
 
   Object::Destroy(object);
   Frame();
   EXPECT_EQ(QZTouchEventSender::Instance(), nullptr);
   EXPECT_TRUE(QZTouchEventSender::Initialized());
-  EXPECT_EQ(SceneObject::Find(QZTouchEventSender::kObjectName), nullptr);
+  EXPECT_EQ(ObjectFinder::Find(QZTouchEventSender::kObjectName), nullptr);
 
   // Cameras registered afterwards cast nothing and break nothing.
   MakeCamera("Main Camera", 0, 0);

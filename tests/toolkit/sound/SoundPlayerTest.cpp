@@ -10,9 +10,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/Clock.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/imgui/GuiService.h"
 #include "engine/scene/SceneManager.h"
 #include "toolkit/ToolkitTypes.h"
@@ -27,6 +28,7 @@
 
 using namespace QZCommon;
 using engine::AudioSource;
+using engine::ObjectFinder;
 using engine::SceneObject;
 
 namespace {
@@ -78,7 +80,7 @@ class Sounds : public ::testing::Test {
   SoundPlayer* MakePlayer(bool music, const std::vector<std::string>& sounds, const std::string& name = "Player",
                          int poolSize = 10) {
     engine::World& world = host.GetWorld();
-    world.BeginBuild();
+    engine::BuildBracket build;
     auto* object = SceneObject::Create(name);
     auto* player = object->AddComponent<SoundPlayer>();
     player->playMusic = music;
@@ -87,7 +89,7 @@ class Sounds : public ::testing::Test {
     list->standardAudioSource = AudioSourceTemplateRef("Sounds/Source");
     for (const auto& sound : sounds) list->sounds.emplace_back(sound);
     player->soundLists = {list};
-    world.EndBuild();
+    build.End();
     return player;
   }
   AudioSource* SourceOf(SoundPlayer* player, int id) {
@@ -321,7 +323,7 @@ TEST_F(Sounds, ASoundWithoutClipsLogsAnErrorAndGivesMinusOne) {
 
 TEST_F(Sounds, TheEarlierListWinsAndListsElsewhereAreCopiedUnderThePlayer) {
   engine::World& world = host.GetWorld();
-  world.BeginBuild();
+  engine::BuildBracket build2;
   auto* elsewhere = SceneObject::Create("Shared lists");
   auto* first = SceneObject::Create("First", elsewhere->GetTransform())->AddComponent<SoundList>();
   first->standardAudioSource = AudioSourceTemplateRef("Sounds/Source");
@@ -333,7 +335,7 @@ TEST_F(Sounds, TheEarlierListWinsAndListsElsewhereAreCopiedUnderThePlayer) {
   second->sounds = {SoundInfoRef("Sounds/water")};
   auto* player = object->AddComponent<SoundPlayer>();
   player->soundLists = {first, second};
-  world.EndBuild();
+  build2.End();
 
   SoundList* used = player->soundLists[0].Get();
   ASSERT_NE(used, nullptr);
@@ -461,7 +463,7 @@ TEST(SoundExampleScene, PlaysTheShippedSoundsFromItsButtons) {
   test::LogCapture log;
   ASSERT_TRUE(host.GetWorld().Scenes().LoadScene("SoundExample"));
   host.StepFrames(1);
-  auto* controls = SceneObject::Find("Controls")->GetComponent<SoundManagerExample>();
+  auto* controls = ObjectFinder::Find("Controls")->GetComponent<SoundManagerExample>();
   ASSERT_NE(controls, nullptr);
   SoundPlayer* player = controls->soundPlayer.Get();
   ASSERT_NE(player, nullptr);

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "toolkit/utilities/AnimationHelper.h"
@@ -79,7 +80,7 @@ TEST_F(LoaderTransition, RaisesItsFiveEventsInOrderAndEndsOnTheTarget) {
   EXPECT_TRUE(SceneLoaded("Target"));
   EXPECT_FALSE(SceneLoaded("Start"));
   EXPECT_FALSE(SceneLoaded("empty"));
-  EXPECT_EQ(engine::SceneObject::Find("Loader"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Loader"), nullptr);
 }
 
 TEST_F(LoaderTransition, ASecondRequestDuringATransitionIsIgnored) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/imgui/GuiService.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "toolkit/utilities/QZQuazoDebug.h"
@@ -209,7 +210,7 @@ TEST_F(DebugConsole, OneConsoleThatOutlivesSceneChanges) {
   QZQuazoDebug::DisableDebugging();
   host.StepFrames(1);
   EXPECT_FALSE(QZQuazoDebug::IsDebugEnabled());
-  EXPECT_EQ(engine::SceneObject::Find(QZQuazoDebug::kObjectName), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find(QZQuazoDebug::kObjectName), nullptr);
   // With none, nothing happens.
   QZQuazoDebug::DisableDebugging();
   host.StepFrames(1);

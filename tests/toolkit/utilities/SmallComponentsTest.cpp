@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Text.h"
@@ -115,7 +116,7 @@ TEST_F(Components, OneFrameRateReadOutSurvivesSceneChanges) {
   scenes.RegisterScene("Other", [](engine::Scene) {});
   scenes.LoadScene("Hud");
   host.StepFrames(1);
-  engine::SceneObject* first = engine::SceneObject::Find("FPS");
+  engine::SceneObject* first = engine::ObjectFinder::Find("FPS");
   ASSERT_NE(first, nullptr);
   host.StepSeconds(0.6);
   EXPECT_EQ(first->GetComponent<engine::Text>()->GetText(), "20.00");
@@ -135,7 +136,7 @@ TEST_F(Components, OneFrameRateReadOutSurvivesSceneChanges) {
   for (auto* root : scenes.PersistentScene().GetRootObjects()) readOuts += root->GetComponent<FPSReadOut>() ? 1 : 0;
   for (auto* root : scenes.GetActiveScene().GetRootObjects()) readOuts += root->GetComponent<FPSReadOut>() ? 1 : 0;
   EXPECT_EQ(readOuts, 1);
-  EXPECT_EQ(engine::SceneObject::Find("FPS"), first);
+  EXPECT_EQ(engine::ObjectFinder::Find("FPS"), first);
 }
 
 TEST_F(Components, AspectRatioFramesStopAtTheFirstStringWithoutASeparator) {

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputDevice.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,7 @@ class PopupFixture : public ::testing::Test, private Registered {
   }
 
   static engine::SceneObject* Box(const std::string& templateName) {
-    return engine::SceneObject::Find(templateName + "(Clone)");
+    return engine::ObjectFinder::Find(templateName + "(Clone)");
   }
   static engine::SceneObject* Part(engine::SceneObject* box, const std::string& path) {
     engine::Transform* found = box ? box->GetTransform()->Find(path) : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
 #include "engine/loop/Clock.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "tests/framework/ui/popups/PopupFixture.h"
@@ -118,7 +119,7 @@ TEST_F(QZGenericPopupManagerTest, ACustomHeaderIsACopyOfTheCallersObjectUnderThe
   EXPECT_FALSE(Part(box, "Box/Header/HeaderIcon")->ActiveSelf());
   Tap(box, "Box/Button2");
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_NE(engine::SceneObject::Find("Badge"), nullptr);
+  EXPECT_NE(engine::ObjectFinder::Find("Badge"), nullptr);
 }
 
 TEST_F(QZGenericPopupManagerTest, ASecondRequestJoinsTheShownBoxAndBothHearItsAnswerOnce) {

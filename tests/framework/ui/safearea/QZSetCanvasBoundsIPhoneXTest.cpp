@@ -31,7 +31,7 @@ class SafeAreaTest : public ::testing::Test {
   Fitter* Build(int width, int height) {
     engine::Screen::SetSize(width, height);
     // Built the way a scene is, so the canvas fits itself once everything is in place.
-    engine::World::Current().BeginBuild();
+    engine::BuildBracket build;
     engine::SceneObject* root = engine::SceneObject::Create("Canvas");
     canvas = root->AddComponent<engine::Canvas>();
     panel = engine::SceneObject::Create("Panel", root->GetTransform())->UseTransform<RectTransform>();
@@ -40,7 +40,7 @@ class SafeAreaTest : public ::testing::Test {
     panel->SetSizeDelta({0, 0});
     auto* fitter = root->AddComponent<Fitter>();
     fitter->panelList = {panel, nullptr};
-    engine::World::Current().EndBuild();
+    build.End();
     return fitter;
   }
 };

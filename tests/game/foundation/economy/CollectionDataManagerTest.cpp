@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;

@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "support/LogCapture.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -22,9 +21,11 @@
 #include "game/foundation/economy/MapScreenMessenger.h"
 #include "game/foundation/shell/FarmLoader.h"
 #include "game/foundation/shell/Settings.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
 #include "toolkit/input/QZRaycastReceiver.h"
+#include "engine/scene/ObjectFinder.h"
 
 using namespace farm;
 
@@ -206,7 +207,7 @@ TEST_F(Coins, ASecondCounterDestroysItselfWithAnError) {
   host.StepFrames(1);
   EXPECT_EQ(log.CountContaining("You can have only one Currency counter"), 1);
   EXPECT_EQ(CurrencyCounter::Instance(), counter);
-  EXPECT_EQ(engine::SceneObject::Find("Second"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Second"), nullptr);
 }
 
 TEST_F(Coins, OnTheMapAnUnlockRefreshesTheCounterAndTestModeTouchesAddFive) {

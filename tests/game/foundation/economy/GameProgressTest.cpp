@@ -5,7 +5,7 @@
 
 #include "support/LogCapture.h"
 #include "engine/core/Log.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CollectionDataStorage.h"
@@ -14,6 +14,7 @@
 #include "game/foundation/economy/GameProgress.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;

@@ -8,6 +8,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/economy/InventoryManager.h"
 #include "game/foundation/economy/InventoryStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;

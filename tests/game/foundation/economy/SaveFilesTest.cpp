@@ -18,6 +18,7 @@
 #include "game/foundation/economy/DataStorage.h"
 #include "game/foundation/economy/GoodDataFormat.h"
 #include "game/foundation/economy/InventoryStorage.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 using namespace farm;

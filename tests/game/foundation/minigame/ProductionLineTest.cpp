@@ -259,3 +259,19 @@ TEST_F(ProductionLine, AfterTheLoaderTheStartMachineWaitsForThePageToTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductionLine, AnAnimalWavesGoodbyeWhenTheLoaderSetsOffUnlessItWalks) {
+  FarmLoader::OnStartLoadSequence().Raise(nullptr);
+  EXPECT_EQ(FarmLoader::NumberOfAnimalsWaving(), 1);
+  host.StepSeconds(1.75);
+  EXPECT_EQ(FarmLoader::NumberOfAnimalsWaving(), 0);
+  EXPECT_TRUE(log.Contains("Cow plays Hello."));
+
+  animal->PlayAnimation(AnimalAnimationType::Walk);
+  FarmLoader::OnStartLoadSequence().Raise(nullptr);
+  EXPECT_EQ(FarmLoader::NumberOfAnimalsWaving(), 0);
+}
+
+}  // namespace

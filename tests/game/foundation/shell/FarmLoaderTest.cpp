@@ -9,12 +9,12 @@
 
 #include "support/LogCapture.h"
 #include "engine/anim/VectorRenderer.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/StoredSettings.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/Tweens.h"
 #include "framework/FrameworkTypes.h"
@@ -27,6 +27,7 @@
 #include "game/foundation/shell/Page.h"
 #include "support/LogCapture.h"
 #include "toolkit/ToolkitTypes.h"
+#include "engine/scene/ObjectFinder.h"
 
 using namespace engine;
 using farm::FarmLoader;
@@ -77,7 +78,7 @@ class FarmLoaderTest : public ::testing::Test {
     return RunToEnd();
   }
   static farm::Page* LivePage() {
-    SceneObject* root = SceneObject::Find("FarmLoader");
+    SceneObject* root = ObjectFinder::Find("FarmLoader");
     FarmLoader* loader = root ? root->GetComponent<FarmLoader>() : nullptr;
     return loader ? loader->turningPage.Get() : nullptr;
   }
@@ -141,8 +142,8 @@ TEST_F(FarmLoaderTest, OneTransitionRaisesTheSixStepsInOrderAndSavesOnceAsThePag
   EXPECT_TRUE(SceneLoaded("MapScreen"));
   EXPECT_FALSE(SceneLoaded("Start"));
   EXPECT_FALSE(SceneLoaded("empty"));
-  EXPECT_EQ(SceneObject::Find("FarmLoader"), nullptr);
-  EXPECT_EQ(SceneObject::Find("Start ground"), nullptr);
+  EXPECT_EQ(ObjectFinder::Find("FarmLoader"), nullptr);
+  EXPECT_EQ(ObjectFinder::Find("Start ground"), nullptr);
   EXPECT_EQ(log.Count(LogType::Error), 0);
   EXPECT_EQ(log.Count(LogType::Warning), 0);
 
@@ -185,7 +186,7 @@ TEST_F(FarmLoaderTest, ThePhotographIsRequestedOneFrameAfterTheStartWhenNobodyWa
   EXPECT_EQ(requestFrame, startFrame + 1);
   farm::CameraCapture* capture = farm::CameraCapture::Instance();
   ASSERT_NE(capture, nullptr);
-  EXPECT_EQ(capture->GetSceneObject(), SceneObject::Find("Main Camera"));
+  EXPECT_EQ(capture->GetSceneObject(), ObjectFinder::Find("Main Camera"));
   ASSERT_TRUE(RunToEnd());
 }
 
@@ -285,7 +286,7 @@ TEST_F(FarmLoaderTest, BothPhotographsAreReleasedAfterTheirTurn) {
 TEST_F(FarmLoaderTest, TimersAndTweensOfTheOldSceneEndWhenThePageCoversIt) {
   int fired = 0;
   farm::Helper::Invoke([&fired] { ++fired; }, 1.5f);
-  SceneObject* sign = SceneObject::Find("Start ground");
+  SceneObject* sign = ObjectFinder::Find("Start ground");
   bool tweenCompleted = false;
   Tweens::Move(sign->GetTransform(), Vector3(5, 0, 0), 1.5f).OnComplete([&] { tweenCompleted = true; });
   ASSERT_TRUE(Transition("Jam"));
@@ -342,7 +343,7 @@ TEST_F(FarmLoaderTest, ASecondCameraCaptureInOneSceneGoesWithItsObject) {
   other->AddComponent<farm::CameraCapture>();
   host.StepFrames(1);
   EXPECT_EQ(log.CountContaining("You can have just one camera capture on scene"), 1);
-  EXPECT_EQ(SceneObject::Find("Second Camera"), nullptr);
+  EXPECT_EQ(ObjectFinder::Find("Second Camera"), nullptr);
   EXPECT_NE(farm::CameraCapture::Instance(), nullptr);
 }
 
@@ -373,7 +374,7 @@ TEST_F(EmptyRoad, AFullTransitionToTheEmptySceneRunsHeadless) {
     const double took = host.GetWorld().GetClock().time - started;
     EXPECT_TRUE(SceneLoaded("empty"));
     EXPECT_FALSE(SceneLoaded("Meadow"));
-    EXPECT_EQ(SceneObject::Find("FarmLoader"), nullptr);
+    EXPECT_EQ(ObjectFinder::Find("FarmLoader"), nullptr);
     EXPECT_EQ(log.Count(LogType::Error), 0);
     const int waited = log.CountContaining("no screen photograph after");
     if (withMainCamera) {

@@ -6,7 +6,7 @@
 
 #include "engine/anim/VectorFrameAnimator.h"
 #include "engine/anim/VectorRenderer.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -15,7 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "framework/FrameworkTypes.h"
-#include "framework/core/QZBase.h"
+#include "framework/root/QZBase.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/shell/HomeButton.h"
 #include "tests/framework/core/FakeModuleProxies.h"

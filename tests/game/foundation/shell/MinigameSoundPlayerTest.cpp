@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessHost.h"
@@ -29,7 +29,7 @@ class SceneSounds : public ::testing::Test {
   }
   MinigameSoundPlayer* MakeService(const std::string& name) {
     engine::World& world = host.GetWorld();
-    world.BeginBuild();
+    engine::BuildBracket build;
     auto* object = engine::SceneObject::Create(name);
     auto* player = object->AddComponent<SoundPlayer>();
     auto* list = engine::SceneObject::Create("List", object->GetTransform())->AddComponent<QZCommon::SoundList>();
@@ -38,7 +38,7 @@ class SceneSounds : public ::testing::Test {
     player->soundLists = {list};
     auto* service = object->AddComponent<MinigameSoundPlayer>();
     service->soundsPlayer = player;
-    world.EndBuild();
+    build.End();
     return service;
   }
   engine::HeadlessHost host;

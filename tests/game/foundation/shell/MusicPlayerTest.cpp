@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/FoundationTypes.h"
@@ -101,7 +102,7 @@ TEST_F(Music, ThePlayerIsOnePersistentObjectWithTheMusicUnderIt) {
 TEST_F(Music, SetVolumeReachesOnlyThePlayingMusic) {
   // Before any music there is nothing to turn down, and no player is made for it.
   MusicPlayer::SetVolume(0.1f);
-  EXPECT_EQ(engine::SceneObject::Find("MusicPlayer"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("MusicPlayer"), nullptr);
 
   MusicPlayer::PlayMusic(MusicType::Farm);
   host.StepSeconds(2.0);
@@ -116,12 +117,12 @@ TEST_F(Music, SetVolumeReachesOnlyThePlayingMusic) {
 
 TEST_F(Music, ASecondPlayerDestroysItselfWithAnError) {
   MusicPlayer* music = MusicPlayer::Instance();
-  host.GetWorld().BeginBuild();
+  engine::BuildBracket build;
   engine::SceneObject* other = engine::SceneObject::Create("AnotherMusicPlayer");
   other->AddComponent<MusicPlayer>();
-  host.GetWorld().EndBuild();
+  build.End();
   host.StepFrames(2);
-  EXPECT_EQ(engine::SceneObject::Find("AnotherMusicPlayer"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("AnotherMusicPlayer"), nullptr);
   EXPECT_EQ(log.Count(engine::LogType::Error), 1);
   EXPECT_EQ(MusicPlayer::Instance(), music);
 }

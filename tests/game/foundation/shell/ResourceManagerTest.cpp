@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/HeadlessHost.h"
