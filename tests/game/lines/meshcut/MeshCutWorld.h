@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
@@ -37,13 +39,13 @@ class MeshCutWorld {
   // An object showing `mesh`, cut by a cutter of type C whose pieces come from `prefab`.
   template <class C>
   C* MakeCuttable(const std::string& name, std::shared_ptr<engine::Mesh> mesh, const std::string& prefab = "Cut/Piece") {
-    World().BeginBuild();
+    engine::BuildBracket build;
     auto* object = engine::SceneObject::Create(name);
     object->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
     auto* cutter = object->AddComponent<C>();
     cutter->originalTransform = object->GetTransform();
     cutter->generatedObjectPrefab = engine::TemplateRef(prefab);
-    World().EndBuild();
+    build.End();
     return cutter;
   }
 

@@ -164,12 +164,12 @@ TEST_F(MeshCut, ExternalPlaneThroughGivesTwoNamedPiecesPositiveFirst) {
 
 TEST_F(MeshCut, TwoPresetPlanesGiveFourPieces) {
   auto* cutter = world.MakeCuttable<MeshCutterExternal>("Carrot", BuildVegetableMesh(12, 8, {1, 0.5f, 0.5f}, {1, 0, 0, 1}, {0, 1, 0, 1}));
-  world.World().BeginBuild();
+  engine::BuildBracket build;
   auto* across = engine::SceneObject::Create("Across");
   across->GetTransform()->SetForward({1, 0, 0});
   auto* along = engine::SceneObject::Create("Along");
   along->GetTransform()->SetForward({0, 1, 0});
-  world.World().EndBuild();
+  build.End();
   cutter->clippingPlanes = {across->GetTransform(), along->GetTransform()};
   EXPECT_EQ(cutter->SplitMeshWithSetPlanes().size(), 4u);
 
@@ -298,7 +298,7 @@ TEST_F(MeshCut, TheFastSharedEdgePassGivesThePairwiseResult) {
     for (int i = 0; i < 360; ++i) indices.push_back(random.Range(0, 40));
     auto mesh = seed % 2 == 0 ? BuildVegetableMesh(10, 7, {1, 1, 1}, {1, 0, 0, 1}, {0, 0, 1, 1})
                               : test::Coloured(vertices, indices);
-    world.World().BeginBuild();
+    engine::BuildBracket build;
     std::vector<engine::Ref<engine::Transform>> planes;
     for (int p = 0; p < 3; ++p) {
       auto* plane = engine::SceneObject::Create("Plane");
@@ -306,7 +306,7 @@ TEST_F(MeshCut, TheFastSharedEdgePassGivesThePairwiseResult) {
       plane->GetTransform()->SetForward(random.OnUnitSphere());
       planes.emplace_back(plane->GetTransform());
     }
-    world.World().EndBuild();
+    build.End();
     std::vector<const engine::Mesh*> results;
     for (bool pairwise : {true, false}) {
       auto* cutter = world.MakeCuttable<MeshCutterInternal>("Seeded", mesh, "Cut/Plain");

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/assets/EngineTypes.h"
+#include "engine/EngineTypes.h"
 #include "engine/core/SceneObject.h"
+#include "engine/scene/ObjectFinder.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/ScriptSession.h"
@@ -40,7 +41,7 @@ TEST(SliceDemoScript, FourFingerCutsCompleteTheInputAndTheKnifeCutsOnce) {
   bool listening = false;
   session.StepDone.Add([&](const engine::ScriptStep*, std::string) {
     if (listening) return;
-    auto* machine = engine::SceneObject::Find("CuttingMachine");
+    auto* machine = engine::ObjectFinder::Find("CuttingMachine");
     if (!machine) return;
     machine->GetComponent<InputConnector>()->OnInputFullyPerformed.Add([&](int) { ++completions; });
     listening = true;
@@ -48,7 +49,7 @@ TEST(SliceDemoScript, FourFingerCutsCompleteTheInputAndTheKnifeCutsOnce) {
   EXPECT_TRUE(session.RunToEnd(10.0));
   for (const auto& failure : session.Failures()) ADD_FAILURE() << failure;
 
-  auto* machine = engine::SceneObject::Find("CuttingMachine");
+  auto* machine = engine::ObjectFinder::Find("CuttingMachine");
   ASSERT_NE(machine, nullptr);
   auto* input = machine->GetComponent<SliceInput>();
   EXPECT_EQ(completions, 1);

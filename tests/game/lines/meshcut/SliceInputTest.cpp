@@ -35,7 +35,7 @@ QZRaycastHit Hit(int finger, Vector3 point) {
 class Slicing : public ::testing::Test {
  protected:
   Slicing() {
-    world.World().BeginBuild();
+    engine::BuildBracket build;
     board = SceneObject::Create("Board")->AddComponent<QZRaycastReceiver>();
     vegetable = SceneObject::Create("VegetableArea")->AddComponent<QZRaycastReceiver>();
     knife = SceneObject::Create("Knife")->AddComponent<QZRaycastReceiver>();
@@ -49,7 +49,7 @@ class Slicing : public ::testing::Test {
     input->knifeRaycastReceiver = knife;
     input->sliceVisualizer = visualizer;
     input->recutableVisibleObjectPrefab = engine::TemplateRef("Cut/Piece");
-    world.World().EndBuild();
+    build.End();
     connector->OnInputProgressing.Add([this](int id, float progress, const engine::TypeInfo*) {
       progress_.emplace_back(id, progress);
     });
@@ -161,8 +161,8 @@ TEST_F(Slicing, AHalfTooSmallDiscardsTheSplit) {
   EXPECT_EQ(Pieces(), std::vector<SceneObject*>{cutter->GetSceneObject()});
   EXPECT_FALSE(input->cuttingBoardPoint || input->savedCuttingBoardPoint);
   world.Host().StepFrames(1);
-  EXPECT_EQ(SceneObject::Find("Piece(Clone)0"), nullptr);
-  EXPECT_EQ(SceneObject::Find("Piece(Clone)1"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Piece(Clone)0"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Piece(Clone)1"), nullptr);
   EXPECT_TRUE(cutter->GetSceneObject()->ActiveSelf());
 }
 
@@ -221,14 +221,14 @@ TEST_F(Slicing, NothingHappensWhileInactive) {
 
 TEST_F(Slicing, AKnifeStrokeCutsByAPresetPlane) {
   AddPiece({0, 0, 0});
-  world.World().BeginBuild();
+  engine::BuildBracket build;
   auto* plane = SceneObject::Create("Plane");
   plane->GetTransform()->SetPosition({0.2f, 0, 0});
   plane->GetTransform()->SetForward({1, 0, 0});
   auto* beside = SceneObject::Create("Beside");
   beside->GetTransform()->SetPosition({9, 0, 0});
   beside->GetTransform()->SetForward({1, 0, 0});
-  world.World().EndBuild();
+  build.End();
   input->planes = {beside->GetTransform(), plane->GetTransform()};
   knife->OnReceiverTouch(Hit(0, {5, 0, 0}));
   EXPECT_TRUE(input->isHoldingKnife);
@@ -243,7 +243,7 @@ TEST_F(Slicing, AKnifeStrokeCutsByAPresetPlane) {
 
 TEST_F(Slicing, AKnifeStrokeWithNothingToSplitEnds) {
   SceneObject* piece = AddPiece({0, 0, 0});
-  world.World().BeginBuild();
+  engine::BuildBracket build;
   std::vector<engine::Ref<engine::Transform>> planes;
   for (float x : {7.0f, 8.0f, 9.0f}) {
     auto* plane = SceneObject::Create("Beside");
@@ -251,7 +251,7 @@ TEST_F(Slicing, AKnifeStrokeWithNothingToSplitEnds) {
     plane->GetTransform()->SetForward({1, 0, 0});
     planes.emplace_back(plane->GetTransform());
   }
-  world.World().EndBuild();
+  build.End();
   input->planes = planes;
   knife->OnReceiverTouch(Hit(0, {5, 0, 0}));
   Stroke({0, 2, 0}, {0, -2, 0});
@@ -259,7 +259,7 @@ TEST_F(Slicing, AKnifeStrokeWithNothingToSplitEnds) {
   EXPECT_EQ(Pieces(), std::vector<SceneObject*>{piece});
   EXPECT_FALSE(input->cuttingBoardPoint || input->savedCuttingBoardPoint);
   world.Host().StepFrames(1);
-  EXPECT_EQ(SceneObject::Find("Piece(Clone)0"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Piece(Clone)0"), nullptr);
 
   // With no preset plane at all the stroke ends the same way.
   input->planes.clear();
@@ -308,8 +308,8 @@ TEST_F(ClickCutting, ACutHidesTheOriginalAndMakesTwoCuttableHalves) {
   Cut(receiver, {2, 2, 0}, {2, 0, 0});
   EXPECT_FALSE(cutter->GetSceneObject()->ActiveSelf());
   EXPECT_FALSE(cutter->GetSceneObject()->IsDestroying());
-  SceneObject* first = SceneObject::Find("Click(Clone)0");
-  SceneObject* second = SceneObject::Find("Click(Clone)1");
+  SceneObject* first = engine::ObjectFinder::Find("Click(Clone)0");
+  SceneObject* second = engine::ObjectFinder::Find("Click(Clone)1");
   ASSERT_TRUE(first && second);
   for (SceneObject* half : {first, second}) {
     auto* collider = half->GetComponent<engine::MeshCollider>();
@@ -329,7 +329,7 @@ TEST_F(ClickCutting, ACutHidesTheOriginalAndMakesTwoCuttableHalves) {
   Cut(again, centre + Vector3(-2, 0.05f, 0), centre + Vector3(2, 0.05f, 0));
   EXPECT_FALSE(first->ActiveSelf());
   // Halves come from the template again: found by the same name, now that the first is hidden.
-  SceneObject* quarter = SceneObject::Find("Click(Clone)0");
+  SceneObject* quarter = engine::ObjectFinder::Find("Click(Clone)0");
   ASSERT_NE(quarter, nullptr);
   EXPECT_NE(quarter, first);
 }
@@ -338,7 +338,7 @@ TEST_F(ClickCutting, ACutThatMissesLeavesTheOriginalAsItWas) {
   const Vector3 before = cutter->GetTransform()->Position();
   Cut(receiver, {9, 2, 0}, {9, 0, 0});
   world.Host().StepFrames(1);
-  EXPECT_EQ(SceneObject::Find("Click(Clone)0"), nullptr);
+  EXPECT_EQ(engine::ObjectFinder::Find("Click(Clone)0"), nullptr);
   EXPECT_TRUE(cutter->GetSceneObject()->ActiveSelf());
   EXPECT_EQ(cutter->GetTransform()->Position(), before);
 }
