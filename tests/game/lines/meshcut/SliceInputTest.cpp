@@ -109,8 +109,10 @@ TEST_F(Slicing, AStrokeThatStartsOnTheVegetableCutsNothing) {
 }
 
 TEST_F(Slicing, OneStrokeThroughTwoPiecesSplitsBothAndCountsOnce) {
-  SceneObject* left = AddPiece({-1.5f, 0, 0});
-  SceneObject* right = AddPiece({1.5f, 0, 0});
+  // Held weakly: outside a frame a destroy is immediate, and a new half may take the old
+  // piece's memory, so a raw pointer could match a half.
+  const engine::Ref<SceneObject> left = AddPiece({-1.5f, 0, 0});
+  const engine::Ref<SceneObject> right = AddPiece({1.5f, 0, 0});
   Stroke({-3, 0.1f, 0}, {3, 0.1f, 0});
   EXPECT_EQ(cuts_, 1);
   EXPECT_EQ(input->amountOfCuts, 1);
@@ -119,17 +121,20 @@ TEST_F(Slicing, OneStrokeThroughTwoPiecesSplitsBothAndCountsOnce) {
   const auto pieces = Pieces();
   ASSERT_EQ(pieces.size(), 4u);
   for (SceneObject* piece : pieces) {
+    ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->GetComponent<MeshCutterExternal>()->generatedObjectPrefab.Path(), "Cut/Piece");
-    EXPECT_NE(piece, left);
-    EXPECT_NE(piece, right);
   }
+  // The left piece's halves, then the right one's.
+  EXPECT_LT(pieces[0]->GetTransform()->Position().x, 0.0f);
+  EXPECT_LT(pieces[1]->GetTransform()->Position().x, 0.0f);
+  EXPECT_GT(pieces[2]->GetTransform()->Position().x, 0.0f);
+  EXPECT_GT(pieces[3]->GetTransform()->Position().x, 0.0f);
   // The halves of each piece part along the line between them, across the stroke.
   for (size_t i = 0; i < 4; i += 2) {
     const Vector3 d = PlaneNormalOf(pieces[i], pieces[i + 1]);
     EXPECT_NEAR(std::fabs(d.y), 1.0f, 1e-3f);
   }
-  EXPECT_TRUE(left->IsDestroying());
-  EXPECT_TRUE(right->IsDestroying());
+  for (const auto& old : {left, right}) EXPECT_TRUE(!old || old->IsDestroying());
 }
 
 TEST_F(Slicing, HalvesArePushedApartByTheSpread) {
