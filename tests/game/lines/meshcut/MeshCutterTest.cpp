@@ -323,6 +323,72 @@ TEST_F(MeshCut, TheFastSharedEdgePassGivesThePairwiseResult) {
   }
 }
 
+// A digest of every byte the outer cutter gives back (meshes, names and poses), so a faster pass
+// must give exactly what the first one did.
+uint64_t Digest(const std::vector<engine::Transform*>& pieces) {
+  uint64_t hash = 1469598103934665603ull;
+  auto add = [&hash](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  for (const engine::Transform* piece : pieces) {
+    const engine::Mesh& m = test::MeshCutWorld::MeshOf(piece);
+    add(m.Name().data(), m.Name().size());
+    add(piece->Name().data(), piece->Name().size());
+    add(m.vertices.data(), m.vertices.size() * sizeof(Vector3));
+    add(m.colors.data(), m.colors.size() * sizeof(Color));
+    add(m.normals.data(), m.normals.size() * sizeof(Vector3));
+    add(m.GetTriangles(0).data(), m.GetTriangles(0).size() * sizeof(int));
+    const Vector3 position = piece->Position();
+    const engine::Quaternion rotation = piece->Rotation();
+    add(&position, sizeof position);
+    add(&rotation, sizeof rotation);
+  }
+  return hash;
+}
+
+TEST_F(MeshCut, TheOuterCutGivesTheFirstPassResultOnSeededMeshes) {
+  struct Case {
+    uint32_t seed;
+    bool presetPlanes;
+    uint64_t digest;
+  };
+  const Case cases[] = {{1, false, 0x21f03a9efe56c55dull},
+                       {2, false, 0x0f004ef1a4ff6181ull},
+                       {3, true, 0xbfe9637a732a8977ull},
+                       {4, true, 0xba12b162859174c1ull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    engine::Random random(c.seed);
+    std::vector<Vector3> vertices;
+    for (int i = 0; i < 60; ++i) vertices.push_back(random.InsideUnitSphere());
+    std::vector<int> indices;
+    for (int i = 0; i < 600; ++i) indices.push_back(random.Range(0, 60));
+    auto mesh = c.seed % 2 == 0 ? BuildVegetableMesh(40, 26, {1, 0.6f, 0.5f}, {1, 0.4f, 0, 1}, {0.2f, 0.8f, 0.1f, 1})
+                                : test::Coloured(vertices, indices);
+    auto* cutter = world.MakeCuttable<MeshCutterExternal>("Seeded", mesh);
+    engine::Transform* t = cutter->GetTransform();
+    t->SetPosition(random.InsideUnitSphere());
+    t->SetEulerAngles({random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f), random.Range(0.0f, 360.0f)});
+    t->SetLocalScale({1.5f, 1, 0.8f});
+    std::vector<engine::Transform*> pieces;
+    if (c.presetPlanes) {
+      engine::BuildBracket build;
+      for (int p = 0; p < 3; ++p) {
+        auto* plane = engine::SceneObject::Create("Plane");
+        plane->GetTransform()->SetPosition(t->Position() + random.InsideUnitSphere() * 0.4f);
+        plane->GetTransform()->SetForward(random.OnUnitSphere());
+        cutter->clippingPlanes.emplace_back(plane->GetTransform());
+      }
+      build.End();
+      pieces = cutter->SplitMeshWithSetPlanes();
+    } else {
+      pieces = cutter->SplitMeshWithSinglePlane(t->Position() + random.InsideUnitSphere() * 0.3f, random.OnUnitSphere());
+    }
+    EXPECT_GE(pieces.size(), 2u);
+    EXPECT_EQ(Digest(pieces), c.digest) << std::hex << Digest(pieces);
+  }
+}
+
 TEST_F(MeshCut, AMeshWithoutAColourPerVertexIsNotCut) {
   test::LogCapture log;
   auto mesh = test::Coloured({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}}, {0, 1, 2});
