@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -65,18 +67,23 @@ struct CutScene {
 };
 
 // The floor for any cutter that writes its output: one copy of the vertex, colour and index arrays.
+// The best of a few batches, so a batch that lands on fresh pages or a busy core does not set it.
 double PlainCopySeconds(const Mesh& mesh) {
-  const int rounds = 200;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < rounds; ++i) {
-    std::vector<Vector3> vertices = mesh.vertices;
-    std::vector<Color> colors = mesh.colors;
-    std::vector<int> indices = mesh.GetTriangles(0);
-    benchmark::DoNotOptimize(vertices.data());
-    benchmark::DoNotOptimize(colors.data());
-    benchmark::DoNotOptimize(indices.data());
+  const int batches = 5, rounds = 50;
+  double best = 1e9;
+  for (int batch = 0; batch < batches; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rounds; ++i) {
+      std::vector<Vector3> vertices = mesh.vertices;
+      std::vector<Color> colors = mesh.colors;
+      std::vector<int> indices = mesh.GetTriangles(0);
+      benchmark::DoNotOptimize(vertices.data());
+      benchmark::DoNotOptimize(colors.data());
+      benchmark::DoNotOptimize(indices.data());
+    }
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds);
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / rounds;
+  return best;
 }
 
 template <class C>
@@ -86,15 +93,24 @@ void Cut(benchmark::State& state) {
   C* cutter = scene.Make<C>(mesh);
   double seconds = 0.0;
   int64_t cuts = 0;
+  long faults = 0;  // fresh pages the kernel maps for a cut
+  auto minflt = [] {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+  };
   for (auto _ : state) {
+    const long f0 = minflt();
     const auto start = std::chrono::steady_clock::now();
     auto pieces = cutter->SplitMeshWithSinglePlane({0.05f, 0.0f, 0.0f}, {1.0f, 0.1f, 0.0f});
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++cuts;
+    faults += minflt() - f0;
     state.PauseTiming();
     for (Transform* piece : pieces) Object::DestroyImmediate(piece->GetSceneObject());
     state.ResumeTiming();
   }
+  state.counters["page_faults_per_cut"] = static_cast<double>(faults) / static_cast<double>(cuts);
   state.counters["ratio_to_plain_copy"] = (seconds / static_cast<double>(cuts)) / PlainCopySeconds(*mesh);
 }
 

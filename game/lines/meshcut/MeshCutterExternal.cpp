@@ -53,20 +53,27 @@ std::optional<std::vector<MeshRebuilderBase::TriangleList>> MeshCutterExternal::
   TriangleList sliced = std::move(SliceTriangles(triangles, vertices, colors, planeNormal, deltaDistance)[0]);
   const engine::Plane plane = meshPlane.value_or(engine::Plane(planeNormal, -deltaDistance));
   const Vector3 w = original && meshPlane ? original->Position() : Vector3::Zero();
-  TriangleList positive, negative;
+  // The negative side is packed in place, in order, so only the positive side takes new memory.
+  TriangleList positive;
   positive.reserve(sliced.size());
-  negative.reserve(sliced.size());
+  size_t kept = 0;
   for (Triangle3D& triangle : sliced) {
     const Vector3 centroid = (vertices[static_cast<size_t>(triangle.indices[0])] +
                               vertices[static_cast<size_t>(triangle.indices[1])] +
                               vertices[static_cast<size_t>(triangle.indices[2])]) /
                              3.0f;
     // On the plane counts as the negative side.
-    (plane.GetDistanceToPoint(centroid + w) > 0.0f ? positive : negative).push_back(std::move(triangle));
+    if (plane.GetDistanceToPoint(centroid + w) > 0.0f) {
+      positive.push_back(std::move(triangle));
+    } else {
+      if (&sliced[kept] != &triangle) sliced[kept] = std::move(triangle);
+      ++kept;
+    }
   }
+  sliced.erase(sliced.begin() + static_cast<std::ptrdiff_t>(kept), sliced.end());
   std::vector<TriangleList> result;
   if (!positive.empty()) result.push_back(std::move(positive));
-  if (!negative.empty()) result.push_back(std::move(negative));
+  if (!sliced.empty()) result.push_back(std::move(sliced));
   return result;
 }
 
@@ -106,22 +113,14 @@ std::vector<engine::Transform*> MeshCutterExternal::GenerateNewMesh(const std::v
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->SetName("GeneratedMesh" + std::to_string(k));
     const size_t count = triangles.size() * 3;
-    mesh->vertices.resize(count);
-    mesh->colors.resize(count);
-    std::vector<int> indices(count);
-    // Each triangle weighs by the area of its shadow on the X-Y plane.
+    // Each triangle weighs by the area of its shadow on the X-Y plane; the centre is found on the
+    // source vertices first, so each copy is written once, already recentred.
     Vector3 weighted = Vector3::Zero(), plain = Vector3::Zero();
     float weightSum = 0.0f;
-    for (size_t t = 0; t < triangles.size(); ++t) {
-      for (size_t corner = 0; corner < 3; ++corner) {
-        const size_t source = static_cast<size_t>(triangles[t].indices[corner]);
-        mesh->vertices[3 * t + corner] = vertices[source];
-        mesh->colors[3 * t + corner] = colors[source];
-        indices[3 * t + corner] = static_cast<int>(3 * t + corner);
-      }
-      const Vector3& a = mesh->vertices[3 * t];
-      const Vector3& b = mesh->vertices[3 * t + 1];
-      const Vector3& c = mesh->vertices[3 * t + 2];
+    for (const Triangle3D& triangle : triangles) {
+      const Vector3& a = vertices[static_cast<size_t>(triangle.indices[0])];
+      const Vector3& b = vertices[static_cast<size_t>(triangle.indices[1])];
+      const Vector3& c = vertices[static_cast<size_t>(triangle.indices[2])];
       const float weight = std::fabs(a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y)) / 2.0f;
       weighted += (a + b + c) / 3.0f * weight;
       weightSum += weight;
@@ -134,9 +133,30 @@ std::vector<engine::Transform*> MeshCutterExternal::GenerateNewMesh(const std::v
     } else if (count > 0) {
       centre = plain / static_cast<float>(count);
     }
-    for (Vector3& v : mesh->vertices) v -= centre;
-    mesh->SetTriangles(std::move(indices), 0);
-    mesh->RecalculateNormals();
+    mesh->vertices.reserve(count);
+    mesh->colors.reserve(count);
+    std::vector<int> indices;
+    indices.reserve(count);
+    for (const Triangle3D& triangle : triangles) {
+      for (const int source : triangle.indices) {
+        indices.push_back(static_cast<int>(mesh->vertices.size()));
+        mesh->vertices.push_back(vertices[static_cast<size_t>(source)] - centre);
+        mesh->colors.push_back(colors[static_cast<size_t>(source)]);
+      }
+    }
+    // No vertex is shared, so each corner's recalculated normal is its own face's, summed from
+    // zero and normalised once for the three.
+    mesh->normals.reserve(count);
+    for (size_t v = 0; v + 2 < count; v += 3) {
+      const Vector3* corner = mesh->vertices.data() + v;
+      Vector3 normal = Vector3::Zero();
+      normal += Vector3::Cross(corner[1] - corner[0], corner[2] - corner[0]);
+      normal = normal.Normalized();
+      mesh->normals.push_back(normal);
+      mesh->normals.push_back(normal);
+      mesh->normals.push_back(normal);
+    }
+    mesh->SetTriangles(std::move(indices), 0);  // also recalculates the bounds
 
     engine::SceneObject* piece = MakePiece(mesh, centre);
     if (!piece) continue;

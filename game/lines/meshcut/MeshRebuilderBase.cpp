@@ -163,8 +163,10 @@ std::vector<MeshRebuilderBase::TriangleList> MeshRebuilderBase::SliceTriangles(T
                                                                              std::vector<Color>& colors,
                                                                              Vector3 planeNormal,
                                                                              float deltaDistance) {
+  // Room for half the triangles crossing (each becomes three), so the list seldom moves while it
+  // fills; pages left unused are never touched.
   TriangleList output;
-  output.reserve(triangles.size() + 64);
+  output.reserve(triangles.size() + triangles.size() / 2 + 64);
   UnfinishedEdges unfinished;
   for (Triangle3D& triangle : triangles) {
     const int i0 = triangle.indices[0], i1 = triangle.indices[1], i2 = triangle.indices[2];
@@ -182,6 +184,9 @@ std::vector<MeshRebuilderBase::TriangleList> MeshRebuilderBase::SliceTriangles(T
       output.push_back(std::move(triangle));
     }
   }
+  // The input is used up; handing its memory back now lets the lists and meshes made next
+  // reuse pages already mapped.
+  TriangleList().swap(triangles);
   std::vector<TriangleList> result;
   result.push_back(std::move(output));
   return result;
@@ -270,8 +275,14 @@ bool MeshRebuilderBase::ReadOriginal(const engine::Mesh*& mesh, std::vector<Vect
                        "' needs one colour per vertex");
     return false;
   }
-  vertices = mesh->vertices;
-  colors = mesh->colors;
+  // Headroom for the cut vertices, so the lists are not copied again when the first one comes.
+  const size_t room = mesh->vertices.size() + mesh->vertices.size() / 4 + 64;
+  vertices.clear();
+  vertices.reserve(room);
+  vertices.insert(vertices.end(), mesh->vertices.begin(), mesh->vertices.end());
+  colors.clear();
+  colors.reserve(room);
+  colors.insert(colors.end(), mesh->colors.begin(), mesh->colors.end());
   return true;
 }
 

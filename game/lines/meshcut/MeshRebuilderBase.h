@@ -129,7 +129,7 @@ class MeshRebuilderBase : public engine::Component {
   void CalculateSharedEdges(TriangleList& triangles);
   // The plain pass over every ordered pair of triangles; the reference for the one above.
   void CalculateSharedEdgesPairwise(TriangleList& triangles);
-  // Splits every triangle crossing the plane; the result holds one list.
+  // Splits every triangle crossing the plane; the result holds one list. Uses up `triangles`.
   std::vector<TriangleList> SliceTriangles(TriangleList& triangles, std::vector<engine::Vector3>& vertices,
                                            std::vector<engine::Color>& colors, engine::Vector3 planeNormal,
                                            float deltaDistance);
