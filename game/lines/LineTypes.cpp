@@ -1,5 +1,6 @@
 #include "game/lines/LineTypes.h"
 
+#include "engine/core/TypeInfo.h"
 #include "game/foundation/economy/GoodRecordRegistry.h"
 #include "game/lines/LineRecordFormats.h"
 #include "game/lines/bakery/BreadData.h"
@@ -7,6 +8,14 @@
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
+#include "game/lines/meshcut/ClickCutter.h"
+#include "game/lines/meshcut/MeshCutterExternal.h"
+#include "game/lines/meshcut/MeshCutterInternal.h"
+#include "game/lines/meshcut/MeshCutterUtility.h"
+#include "game/lines/meshcut/SliceInput.h"
+#include "game/lines/meshcut/SliceInputLogger.h"
+#include "game/lines/meshcut/SliceVisualizer.h"
+#include "game/lines/meshcut/VegetableMesh.h"
 #include "game/lines/salad/SaladData.h"
 
 namespace farm {
@@ -19,6 +28,17 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
   RegisterLineRecordFormats();
+
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<MeshRebuilderBase>();
+  registry.Register<MeshCutterExternal>();
+  registry.Register<MeshCutterInternal>();
+  registry.Register<MeshCutterUtility>();
+  registry.Register<SliceVisualizer>();
+  registry.Register<SliceInput>();
+  registry.Register<SliceInputLogger>();
+  registry.Register<ClickCutter>();
+  registry.Register<VegetableMesh>();
 }
 
 }  // namespace farm

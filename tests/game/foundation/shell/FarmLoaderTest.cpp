@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/LogCapture.h"
 #include "engine/anim/VectorRenderer.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
@@ -32,6 +33,7 @@
 using namespace engine;
 using test::LogCapture;
 using farm::FarmLoader;
+using test::LogCapture;
 using State = farm::FarmLoader::State;
 
 namespace {
