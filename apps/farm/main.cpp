@@ -16,6 +16,7 @@
 #include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/farm/FarmTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
 #include "modules/ModuleTypes.h"
@@ -33,6 +34,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
   farm::RegisterFoundationTypes();
+  farm::RegisterFarmTypes();
   farm::RegisterLineTypes();
   QZ::RegisterModuleTypes();
   engine::WorldConfig config;

@@ -1,0 +1,27 @@
+#include "game/farm/FarmTypes.h"
+
+#include "engine/core/TypeInfo.h"
+#include "game/farm/customers/CustomerArea.h"
+#include "game/farm/paths/AStar.h"
+#include "game/farm/paths/AStarPlane.h"
+#include "game/farm/paths/AStarStaticCollisionManager.h"
+#include "game/farm/paths/AddChickenAStarPlaneOnTheFly.h"
+#include "game/farm/paths/GridManager.h"
+#include "game/farm/paths/PathManager.h"
+#include "game/farm/paths/Pathfinding.h"
+
+namespace farm {
+
+void RegisterFarmTypes() {
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.Register<Korvo::AStar>();
+  registry.Register<Korvo::GridManager>();
+  registry.Register<AStarPlane>();
+  registry.Register<AStarStaticCollisionManager>();
+  registry.Register<Pathfinding>();
+  registry.Register<AddChickenAStarPlaneOnTheFly>();
+  registry.Register<PathManager>();
+  registry.Register<CustomerArea>();
+}
+
+}  // namespace farm
