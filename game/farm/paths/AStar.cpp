@@ -11,22 +11,53 @@ namespace Korvo {
 namespace {
 
 constexpr int kImpassableAbove = 9;
-
-// std heaps keep the greatest on top: "greater" puts the least (F, H, entry) there.
-bool Later(const auto& a, const auto& b) {
-  if (a.f != b.f) return a.f > b.f;
-  if (a.h != b.h) return a.h > b.h;
-  return a.order > b.order;
-}
+constexpr size_t kArity = 4;
 
 }  // namespace
 
-int AStar::GetDistance(const Node& nodeA, const Node& nodeB) {
-  const int dx = std::abs(nodeA.xPosition - nodeB.xPosition);
-  const int dy = std::abs(nodeA.yPosition - nodeB.yPosition);
-  if (dx == 0 || dy == 0) return 10 * (dx + dy);
-  if (dx > dy) return 14 * dy + 10 * (dx - dy);
-  return 14 * dx + 10 * (dy - dx);
+void AStar::Push(const OpenEntry& entry) {
+  open_.push_back(entry);
+  MoveUp(open_.size() - 1);
+}
+
+Node* AStar::PopFirst() {
+  Node* first = open_.front().node;
+  const OpenEntry last = open_.back();
+  open_.pop_back();
+  if (!open_.empty()) {
+    Place(0, last);
+    MoveDown(0);
+  }
+  return first;
+}
+
+void AStar::MoveUp(size_t index) {
+  const OpenEntry entry = open_[index];
+  while (index > 0) {
+    const size_t parentIndex = (index - 1) / kArity;
+    if (!Before(entry, open_[parentIndex])) break;
+    Place(index, open_[parentIndex]);
+    index = parentIndex;
+  }
+  Place(index, entry);
+}
+
+void AStar::MoveDown(size_t index) {
+  const OpenEntry entry = open_[index];
+  const size_t count = open_.size();
+  for (;;) {
+    const size_t first = index * kArity + 1;
+    if (first >= count) break;
+    size_t best = first;
+    const size_t end = first + kArity < count ? first + kArity : count;
+    for (size_t child = first + 1; child < end; ++child) {
+      if (Before(open_[child], open_[best])) best = child;
+    }
+    if (!Before(open_[best], entry)) break;
+    Place(index, open_[best]);
+    index = best;
+  }
+  Place(index, entry);
 }
 
 std::optional<NodeList> AStar::FindPath(Node* startNode, Node* targetNode, std::shared_ptr<Grid> gridToUse) {
@@ -40,22 +71,15 @@ std::optional<NodeList> AStar::FindPath(Node* startNode, Node* targetNode, std::
 
   const uint32_t search = grid->NextSearch();
   uint32_t entries = 0;
-  const auto cmp = [](const OpenEntry& a, const OpenEntry& b) { return Later(a, b); };
   open_.clear();
   // The start keeps whatever scores it had: it is alone in open, so they decide nothing.
   startNode->openedIn_ = search;
   startNode->entryOrder_ = entries++;
-  open_.push_back({startNode->FCost(), startNode->HCost, startNode->entryOrder_, startNode});
+  Push({Key(*startNode), startNode->entryOrder_, startNode});
 
   while (!open_.empty()) {
-    std::pop_heap(open_.begin(), open_.end(), cmp);
-    const OpenEntry top = open_.back();
-    open_.pop_back();
-    Node* current = top.node;
-    // A node rescored while open left its older, costlier entries behind.
-    if (current->closedIn_ == search) continue;
+    Node* current = PopFirst();
     current->closedIn_ = search;
-
     if (current == targetNode) return RetracePath(startNode, targetNode);
 
     grid->ForEachNeighbour(*current, [&](Node& neighbour) {
@@ -66,13 +90,15 @@ std::optional<NodeList> AStar::FindPath(Node* startNode, Node* targetNode, std::
       neighbour.GCost = newG;
       neighbour.HCost = GetDistance(neighbour, *targetNode);
       neighbour.parent = current;
-      // Entry order is the node's first entry into open; a rescore keeps its place in the ties.
-      if (!isOpen) {
-        neighbour.openedIn_ = search;
-        neighbour.entryOrder_ = entries++;
+      if (isOpen) {
+        // Entry order stays the node's first entry into open: a rescore keeps its place in the ties.
+        open_[neighbour.heapIndex_].fh = Key(neighbour);
+        MoveUp(neighbour.heapIndex_);
+        return;
       }
-      open_.push_back({neighbour.FCost(), neighbour.HCost, neighbour.entryOrder_, &neighbour});
-      std::push_heap(open_.begin(), open_.end(), cmp);
+      neighbour.openedIn_ = search;
+      neighbour.entryOrder_ = entries++;
+      Push({Key(neighbour), neighbour.entryOrder_, &neighbour});
     });
   }
   return std::nullopt;

@@ -34,6 +34,7 @@ class Node {
   uint32_t openedIn_ = 0;
   uint32_t closedIn_ = 0;
   uint32_t entryOrder_ = 0;
+  uint32_t heapIndex_ = 0;
 };
 
 }  // namespace Korvo
