@@ -1,7 +1,6 @@
 #include "game/farm/paths/AStar.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/Log.h"
 #include "game/farm/paths/GridManager.h"
@@ -11,7 +10,7 @@ namespace Korvo {
 namespace {
 
 constexpr int kImpassableAbove = 9;
-constexpr size_t kArity = 4;
+constexpr size_t kChildren = 2;
 
 }  // namespace
 
@@ -34,7 +33,7 @@ Node* AStar::PopFirst() {
 void AStar::MoveUp(size_t index) {
   const OpenEntry entry = open_[index];
   while (index > 0) {
-    const size_t parentIndex = (index - 1) / kArity;
+    const size_t parentIndex = (index - 1) / kChildren;
     if (!Before(entry, open_[parentIndex])) break;
     Place(index, open_[parentIndex]);
     index = parentIndex;
@@ -46,10 +45,10 @@ void AStar::MoveDown(size_t index) {
   const OpenEntry entry = open_[index];
   const size_t count = open_.size();
   for (;;) {
-    const size_t first = index * kArity + 1;
+    const size_t first = index * kChildren + 1;
     if (first >= count) break;
     size_t best = first;
-    const size_t end = first + kArity < count ? first + kArity : count;
+    const size_t end = first + kChildren < count ? first + kChildren : count;
     for (size_t child = first + 1; child < end; ++child) {
       if (Before(open_[child], open_[best])) best = child;
     }

@@ -48,7 +48,7 @@ class AStar : public engine::Component {
   };
   static int64_t Key(const Node& node) { return (static_cast<int64_t>(node.FCost()) << 32) + static_cast<uint32_t>(node.HCost); }
   static bool Before(const OpenEntry& a, const OpenEntry& b) { return a.fh != b.fh ? a.fh < b.fh : a.order < b.order; }
-  // A 4-ary min-heap that knows where each node sits, so a rescored node moves up in place.
+  // A binary min-heap that knows where each node sits, so a rescored node moves up in place.
   void Push(const OpenEntry& entry);
   Node* PopFirst();
   void MoveUp(size_t index);
