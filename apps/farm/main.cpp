@@ -16,8 +16,8 @@
 #include "engine/testing/WorldDigest.h"
 #include "toolkit/ToolkitTypes.h"
 #include "framework/FrameworkTypes.h"
-#include "game/foundation/FoundationTypes.h"
 #include "game/farm/FarmTypes.h"
+#include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
 #include "modules/ModuleTypes.h"
 

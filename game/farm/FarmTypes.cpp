@@ -6,6 +6,14 @@
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
 #include "game/farm/characters/AnimalVisual.h"
+#include "game/farm/customers/CustomerArea.h"
+#include "game/farm/paths/AStar.h"
+#include "game/farm/paths/AStarPlane.h"
+#include "game/farm/paths/AStarStaticCollisionManager.h"
+#include "game/farm/paths/AddChickenAStarPlaneOnTheFly.h"
+#include "game/farm/paths/GridManager.h"
+#include "game/farm/paths/PathManager.h"
+#include "game/farm/paths/Pathfinding.h"
 
 namespace farm {
 
@@ -16,6 +24,14 @@ void RegisterFarmTypes() {
   registry.Register<AnimalSoundPlayer>();
   registry.Register<AnimalHeadAttachPoint>();
   registry.Register<AnimalController>();
+  registry.Register<Korvo::AStar>();
+  registry.Register<Korvo::GridManager>();
+  registry.Register<AStarPlane>();
+  registry.Register<AStarStaticCollisionManager>();
+  registry.Register<Pathfinding>();
+  registry.Register<AddChickenAStarPlaneOnTheFly>();
+  registry.Register<PathManager>();
+  registry.Register<CustomerArea>();
 }
 
 }  // namespace farm

@@ -1,25 +1,48 @@
 #include "game/foundation/machines/PlaneController.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace farm {
 
-engine::Vector3 PlaneController::GetPositionFromRay(const engine::Ray& ray) const {
-  const engine::Transform* t = GetTransform();
-  const engine::Vector3 origin = t->Position();
-  const engine::Vector3 normal = t->Forward();
-  const float denominator = engine::Vector3::Dot(normal, ray.direction);
-  engine::Vector3 hit = origin;
-  if (std::fabs(denominator) > 1e-6f) {
-    const float distance = engine::Vector3::Dot(origin - ray.origin, normal) / denominator;
-    if (distance >= 0.0f) hit = ray.origin + ray.direction * distance;
-  }
-  engine::Vector3 local = t->InverseTransformPoint(hit);
-  local.x = std::clamp(local.x, -size.x / 2.0f, size.x / 2.0f);
-  local.y = std::clamp(local.y, -size.y / 2.0f, size.y / 2.0f);
+void PlaneController::Awake() {
+  myTransform = GetTransform();
+  const engine::Vector3 position = myTransform->Position();
+  plane = engine::Plane(position, position + myTransform->Up(), position + myTransform->Right());
+}
+
+engine::Vector3 PlaneController::GetPositionFromRay(const engine::Ray& ray) {
+  float distance = 0.0f;
+  bool isInside = true;
+  return PointFromRay(ray, distance, isInside);
+}
+
+engine::Vector3 PlaneController::GetPositionFromRay(const engine::Ray& ray, float& distance) {
+  bool isInside = true;
+  return PointFromRay(ray, distance, isInside);
+}
+
+engine::Vector3 PlaneController::GetPositionFromRay(const engine::Ray& ray, bool& isInside) {
+  float distance = 0.0f;
+  return PointFromRay(ray, distance, isInside);
+}
+
+engine::Vector3 PlaneController::PointFromRay(const engine::Ray& ray, float& distance, bool& isInside) {
+  if (!myTransform) Awake();
+  isInside = true;
+  plane.Raycast(ray, distance);
+  engine::Vector3 local = myTransform->InverseTransformPoint(ray.GetPoint(distance));
+  const auto clampAxis = [&isInside](float& value, float extent) {
+    const float half = extent / 2.0f;
+    if (value < -half) {
+      value = -half;
+      isInside = false;
+    } else if (value > half) {
+      value = half;
+      isInside = false;
+    }
+  };
+  clampAxis(local.y, size.y);
+  clampAxis(local.x, size.x);
   local.z = 0.0f;
-  return t->TransformPoint(local);
+  return myTransform->TransformPoint(local);
 }
 
 }  // namespace farm
