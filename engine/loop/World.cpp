@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/RoutineScheduler.h"
+#include "engine/platform/MemoryPolicy.h"
 #include "engine/serial/DateTime.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   if (g_current) Log::Error("A second World was created while one is alive; the newest becomes current");
   g_current = this;
   SetCurrent(this);
+  KeepFreedMemoryForReuse();
   // A fresh run starts on the real calendar, whatever an earlier run set.
   DateTime::ResetClock();
   DateTime::ResetLocalOffset();
