@@ -70,7 +70,9 @@ void QZMyCenter::LoadAndInitializeModule() {
   if (_moduleLoaded) return;
   SubscribeRegistrations();
   if (!LoadUI()) {
+    // Without its overlay the centre stays unloaded, but the launch need not wait for it.
     UnsubscribeRegistrations();
+    Bus<OnModuleInitializedEvent>().Publish(ModuleKey);
     return;
   }
   _newsPage->Initialize();
