@@ -10,6 +10,17 @@
 #include "modules/analytics/QZAnalyticsLanguageTextSnippet.h"
 #include "modules/analytics/QZAnalyticsModuleVersionInformation.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
+#include "modules/mycenter/QZMyCenter.h"
+#include "modules/mycenter/QZMyCenterLanguageTextSnippet.h"
+#include "modules/mycenter/QZMyCenterModuleVersion.h"
+#include "modules/mycenter/core/SecondaryServiceObjectController.h"
+#include "modules/mycenter/core/ServiceObjectController.h"
+#include "modules/mycenter/example/ExampleServiceOverlay.h"
+#include "modules/mycenter/example/QZMyCenterExample.h"
+#include "modules/mycenter/ui/OpenCenterButton.h"
+#include "modules/mycenter/ui/QZMyCenterUI.h"
+#include "modules/mycenter/ui/QZMyCenterUIButton.h"
+#include "modules/mycenter/webview/WebViewOverlay.h"
 #include "modules/parentslock/QZParentsLockManager.h"
 #include "modules/parentslock/QZParentsLockUIEnteredDigit.h"
 #include "modules/parentslock/QZParentsLockUIManager.h"
@@ -46,6 +57,25 @@ void RegisterModuleTypes() {
   registry.Register<Analytics::QZAnalyticsSessionTracker>();
   registry.Register<Analytics::QZAnalyticsLanguageTextSnippet>();
   registry.Register<Analytics::QZAnalyticsExample>();
+
+  QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, MyCenter::QZMyCenter>("QZMyCenter");
+  QZBaseReflectionHelper::Register<Base::IModuleVersionInformation, MyCenter::QZMyCenterModuleVersion>(
+      "QZMyCenterModuleVersion");
+  registry.Register<MyCenter::QZMyCenterLanguageTextSnippet>();
+  registry.Register<MyCenter::Core::ServiceObjectController>();
+  registry.Register<MyCenter::Core::SecondaryServiceObjectController>();
+  registry.Register<MyCenter::Core::UI::QZMyCenterUI>();
+  registry.Register<MyCenter::Core::UI::OpenCenterButton>();
+  registry.Register<MyCenter::Core::UI::QZMyCenterUIButton>();
+  registry.Register<MyCenter::Core::WebView::WebViewOverlay>();
+  registry.Register<MyCenter::Example::QZMyCenterExample>();
+  registry.Register<MyCenter::Example::ExampleServiceOverlay>();
+  registry.Register<MyCenter::Example::ExampleChangeSceneButton>();
+
+  // The start screen reaches the centre through the framework's call point.
+  Base::QZBaseModuleCalls::InstallMyCenter([] { MyCenter::QZMyCenter::Instance().ShowMyCenter(); },
+                                           [] { MyCenter::QZMyCenter::Instance().HideMyCenter(); },
+                                           [] { MyCenter::QZMyCenter::Instance().UnloadMyCenter(); });
 }
 
 }  // namespace QZ

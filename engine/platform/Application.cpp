@@ -100,7 +100,8 @@ NetworkReachability Application::internetReachability() { return Service().reach
 
 void Application::OpenURL(const std::string& url) {
   Service().openedUrls.push_back(url);
-  Log::Info("OpenURL: " + url);
+  // The query and fragment can carry tokens; the log gets the page alone.
+  Log::Info("OpenURL: " + url.substr(0, url.find_first_of("?#")));
 }
 
 const std::vector<std::string>& Application::OpenedUrls() { return Service().openedUrls; }

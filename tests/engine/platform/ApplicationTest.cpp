@@ -56,6 +56,11 @@ TEST(Application, OpenUrlIsRecordedAndQuitEndsTheRun) {
   Application::OpenURL("https://example.invalid/page");
   EXPECT_EQ(Application::OpenedUrls(), (std::vector<std::string>{"https://example.invalid/page"}));
   EXPECT_TRUE(log.Contains("OpenURL: https://example.invalid/page"));
+  // The address is kept whole; the log leaves out what may carry a token.
+  Application::OpenURL("https://example.invalid/reset?token=s3cr3t#frag");
+  EXPECT_EQ(Application::OpenedUrls().back(), "https://example.invalid/reset?token=s3cr3t#frag");
+  EXPECT_TRUE(log.Contains("OpenURL: https://example.invalid/reset"));
+  EXPECT_FALSE(log.Contains("s3cr3t"));
   Application::Quit();
   EXPECT_EQ(host.Run(10), 0);
 }
