@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loop/RoutineScheduler.h"
-#include "engine/platform/MemoryPolicy.h"
+#include "engine/loop/MemoryPolicy.h"
 #include "engine/serial/DateTime.h"
 
 namespace engine {

@@ -6,9 +6,13 @@ CrossPromotionMessager::Shared& CrossPromotionMessager::Current() {
   return engine::World::Current().Service<Shared>();
 }
 
-CrossPromotionMessager* CrossPromotionMessager::Instance() {
+CrossPromotionMessager::Shared* CrossPromotionMessager::Find() {
   engine::World* world = engine::World::TryCurrent();
-  Shared* shared = world ? world->FindService<Shared>() : nullptr;
+  return world ? world->FindService<Shared>() : nullptr;
+}
+
+CrossPromotionMessager* CrossPromotionMessager::Instance() {
+  Shared* shared = Find();
   return shared ? shared->instance.Get() : nullptr;
 }
 
@@ -26,7 +30,15 @@ void CrossPromotionMessager::RaiseWhileRelaying(Handler& handler) {
   if (Instance()) handler.Raise();
 }
 
-void CrossPromotionMessager::FrameworkLoaded() { RaiseWhileRelaying(OnFrameworkLoaded()); }
+void CrossPromotionMessager::FrameworkLoaded() {
+  Current().frameworkLoaded = true;
+  RaiseWhileRelaying(OnFrameworkLoaded());
+}
+
+bool CrossPromotionMessager::HasFrameworkLoaded() {
+  Shared* shared = Find();
+  return shared && shared->frameworkLoaded;
+}
 void CrossPromotionMessager::CPAnimIn() { RaiseWhileRelaying(OnCPAnimIn()); }
 void CrossPromotionMessager::CPAnimOut() { RaiseWhileRelaying(OnCPAnimOut()); }
 void CrossPromotionMessager::CPInstantIn() { RaiseWhileRelaying(OnCPInstantIn()); }

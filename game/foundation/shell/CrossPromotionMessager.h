@@ -25,6 +25,9 @@ class CrossPromotionMessager : public engine::Component {
   static Handler& OnCPInstantOut();
 
   static void FrameworkLoaded();
+  // The framework has reported loaded in this run: a screen made after the report asks this
+  // instead of waiting for a report that has already gone by.
+  static bool HasFrameworkLoaded();
   static void CPAnimIn();
   static void CPAnimOut();
   static void CPInstantIn();
@@ -35,8 +38,10 @@ class CrossPromotionMessager : public engine::Component {
   struct Shared : engine::WorldService {
     engine::Ref<CrossPromotionMessager> instance;
     Handler onFrameworkLoaded, onCPAnimIn, onCPAnimOut, onCPInstantIn, onCPInstantOut;
+    bool frameworkLoaded = false;
   };
   static Shared& Current();
+  static Shared* Find();  // none before the first use in this world
   static void RaiseWhileRelaying(Handler& handler);
 };
 

@@ -51,6 +51,9 @@ void IntroScreenManager::Start() {
   }
   MusicPlayer::PlayMusic(MusicType::Map);
   PlayButtonTransform();
+  // Back on the intro, the framework is launched again from the handler's Awake and may report
+  // before this screen listened.
+  if (!isFrameworkLoaded && CrossPromotionMessager::HasFrameworkLoaded()) FrameworkLoaded();
 }
 
 engine::Transform* IntroScreenManager::PlayButtonTransform() {
@@ -100,6 +103,7 @@ void IntroScreenManager::StartButtonHint() {
 }
 
 void IntroScreenManager::FrameworkLoaded() {
+  if (isFrameworkLoaded) return;
   engine::Log::Info("FrameworkLoaded");
   isFrameworkLoaded = true;
   FarmMessages::LaunchLocalizedMessage();

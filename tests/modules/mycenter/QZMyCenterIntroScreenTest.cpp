@@ -210,8 +210,7 @@ TEST_F(QZMyCenterIntroScreenTest, LeavingTheIntroScreenUnloadsTheCentreAndComing
   host.GetWorld().Scenes().LoadScene("IntroScene");
   ASSERT_TRUE(host.StepUntil([] { return Center().IsLoaded(); }, 15));
   ASSERT_NE(Center().UI(), nullptr);
-  // The start screen's glue shows the new open button.
-  QZ::Base::QZBaseModuleCalls::ShowMyCenter();
+  // The start screen's glue shows the new open button by itself.
   ASSERT_TRUE(host.StepUntil([] { return OpenButton() && OpenButton()->Interactable(); }, 5));
   QZBaseEventAggregator::GetEvent<QZ::Base::EventAggregator::OnSecondaryServiceInitialized>().Publish(
       std::string("AboutUs"), 10, MyCenterFixtureContent(), std::function<void()>{});

@@ -1,4 +1,4 @@
-#include "engine/platform/MemoryPolicy.h"
+#include "engine/loop/MemoryPolicy.h"
 
 #include <mutex>
 
