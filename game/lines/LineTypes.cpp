@@ -7,6 +7,7 @@
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
+#include "game/lines/jam/JamTypes.h"
 #include "game/lines/salad/SaladData.h"
 
 namespace farm {
@@ -19,6 +20,7 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
   RegisterLineRecordFormats();
+  RegisterJamTypes();
 }
 
 }  // namespace farm
