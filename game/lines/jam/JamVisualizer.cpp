@@ -16,6 +16,14 @@ engine::VectorRenderer* FillingOf(engine::SceneObject* picture) {
   return filling ? filling->GetComponent<engine::VectorRenderer>() : nullptr;
 }
 
+// The bucket's own picture is not its juice.
+engine::VectorRenderer* FirstDescendantRenderer(engine::SceneObject* picture) {
+  for (engine::VectorRenderer* renderer : picture->GetComponentsInChildren<engine::VectorRenderer>(true)) {
+    if (renderer->GetSceneObject() != picture) return renderer;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const engine::Color JamVisualizer::_appleColor{0.702f, 0.886f, 0.188f, 1.0f};
@@ -41,10 +49,7 @@ void JamVisualizer::Awake() {
   }
   engine::SceneObject* bucket = ChildObject(self, "BucketVisual");
   bucketGraphic = engine::Ref<engine::SceneObject>(bucket);
-  if (bucket) {
-    bucketFluid = engine::Ref<engine::VectorRenderer>(
-        bucket->GetComponentInChildren<engine::VectorRenderer>(true));
-  }
+  if (bucket) bucketFluid = engine::Ref<engine::VectorRenderer>(FirstDescendantRenderer(bucket));
   engine::SceneObject* openJar = ChildObject(self, "OpenJarVisual");
   openJarGraphic = engine::Ref<engine::SceneObject>(openJar);
   openJarFluid = engine::Ref<engine::VectorRenderer>(FillingOf(openJar));
