@@ -226,6 +226,7 @@ TEST_F(Squeezer, AJumpLastsThreeTenthsAndReportsDuringItOnlyMoveTheJuice) {
   EXPECT_TRUE(feedback->isAnimalBusy);
   EXPECT_EQ(log.CountContaining("Jumper plays Happy."), 1);
   EXPECT_EQ(visual->GetFaceType(), AnimalFaceType::Smiling);
+  EXPECT_EQ(log.CountContaining("AnimalSoundPlayer plays QuazoCheer."), 1);
   EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("FruitSquish"));
 
   host.StepSeconds(0.1);
