@@ -16,6 +16,7 @@
 #include "game/lines/meshcut/SliceInputLogger.h"
 #include "game/lines/meshcut/SliceVisualizer.h"
 #include "game/lines/meshcut/VegetableMesh.h"
+#include "game/lines/jam/JamTypes.h"
 #include "game/lines/salad/SaladData.h"
 
 namespace farm {
@@ -39,6 +40,7 @@ void RegisterLineTypes() {
   registry.Register<SliceInputLogger>();
   registry.Register<ClickCutter>();
   registry.Register<VegetableMesh>();
+  RegisterJamTypes();
 }
 
 }  // namespace farm
