@@ -1,5 +1,6 @@
 #include "game/farm/map/MapScreenAnimal.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/tween/Tweens.h"
@@ -15,6 +16,18 @@ void MapScreenAnimal::Start() {
 
 void MapScreenAnimal::PlayAnimation(AnimalAnimationType animationType) {
   if (animal) animal->PlayAnimation(animationType);
+}
+
+void MapScreenAnimal::FaceWalkingDirection() {
+  if (!transformToMove) return;
+  const float x = transformToMove->Position().x;
+  const float step = x - lastX;
+  lastX = x;
+  // Standing still or walking straight up or down keeps the last facing.
+  if (std::abs(step) < 1e-4f) return;
+  engine::Vector3 scale = transformToMove->LocalScale();
+  scale.x = step > 0.0f ? std::abs(scale.x) : -std::abs(scale.x);
+  transformToMove->SetLocalScale(scale);
 }
 
 float MapScreenAnimal::WalkTime(float distance) const { return speed > 0.0f ? distance / speed : 0.0f; }
@@ -37,9 +50,13 @@ void MapScreenAnimal::MoveToMinigame(const std::vector<engine::Vector3>& path, f
     return;
   }
   engine::Ref<MapScreenAnimal> self(this);
+  lastX = transformToMove->Position().x;
   tween = engine::Tweens::Path(transformToMove.Get(), path, WalkTime(distance), engine::PathType::Linear,
                                engine::PathMode::Full3D, 10)
               .SetEase(engine::Ease::Linear)
+              .OnUpdate([self] {
+                if (self) self->FaceWalkingDirection();
+              })
               .OnComplete([self] {
                 if (self) self->OnPathCompleted();
               });
@@ -65,10 +82,14 @@ void MapScreenAnimal::MoveOut(const std::vector<engine::Vector3>& path, float di
     return;
   }
   engine::Ref<MapScreenAnimal> self(this);
+  lastX = transformToMove->Position().x;
   tween = engine::Tweens::Path(transformToMove.Get(), path, WalkTime(distance), engine::PathType::Linear,
                                engine::PathMode::Full3D, 10)
               .SetEase(engine::Ease::Linear)
               .SetDelay(moveOutDelay)
+              .OnUpdate([self] {
+                if (self) self->FaceWalkingDirection();
+              })
               .OnStart([self] {
                 if (self) self->PlayAnimation(AnimalAnimationType::Walk);
               });

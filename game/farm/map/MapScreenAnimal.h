@@ -49,8 +49,11 @@ class MapScreenAnimal : public engine::Component {
  private:
   void StopWalking();
   float WalkTime(float distance) const;
+  // Faces the way it walks: a positive x scale looks toward +x.
+  void FaceWalkingDirection();
 
   std::function<void()> onArrived;
+  float lastX = 0.0f;
 };
 
 }  // namespace farm

@@ -132,6 +132,21 @@ TEST_F(MapScreenFlow, TheBuilderWalksInBuildsTheHoneyHutOnTheSecondTapAndLeavesB
   EXPECT_EQ(appeared, 1);
 }
 
+TEST_F(MapScreenFlow, WalkersFaceTheWayTheyWalkByTheSignOfTheirXScale) {
+  Boot(15);
+  engine::Transform* mumbo = Mumbo()->transformToMove.Get();
+  // In from the lower right, toward -x.
+  host.StepSeconds(1.0);
+  ASSERT_TRUE(Mumbo()->IsMoving());
+  EXPECT_LT(mumbo->LocalScale().x, 0.0f);
+  ASSERT_TRUE(WaitUntilStill(Mumbo()));
+  EXPECT_LT(mumbo->LocalScale().x, 0.0f);
+  // Then to the salad hut, toward +x, keeping the scale's size.
+  Tap("SaladHut");
+  host.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(mumbo->LocalScale().x, 1.0f);
+}
+
 TEST_F(MapScreenFlow, WithTooFewCoinsATapMakesTheCounterHintAndABuildOpensNothing) {
   Boot(10);
   ASSERT_TRUE(host.StepUntil([this] { return log.Contains("Mumbo plays Hello."); }, 20.0));
