@@ -7,6 +7,11 @@
 #include "game/farm/characters/AnimalSoundPlayer.h"
 #include "game/farm/characters/AnimalVisual.h"
 #include "game/farm/customers/CustomerArea.h"
+#include "game/farm/map/MapScreen.h"
+#include "game/farm/map/MapScreenAnimal.h"
+#include "game/farm/map/MapScreenAnimalManager.h"
+#include "game/farm/map/MapScreenClouds.h"
+#include "game/farm/map/MapScreenSwayer.h"
 #include "game/farm/paths/AStar.h"
 #include "game/farm/paths/AStarPlane.h"
 #include "game/farm/paths/AStarStaticCollisionManager.h"
@@ -32,6 +37,11 @@ void RegisterFarmTypes() {
   registry.Register<AddChickenAStarPlaneOnTheFly>();
   registry.Register<PathManager>();
   registry.Register<CustomerArea>();
+  registry.Register<MapScreen>();
+  registry.Register<MapScreenAnimal>();
+  registry.Register<MapScreenAnimalManager>();
+  registry.Register<MapScreenSwayer>();
+  registry.Register<MapScreenClouds>();
 }
 
 }  // namespace farm

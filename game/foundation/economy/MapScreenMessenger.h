@@ -10,6 +10,10 @@ class MapScreenMessenger : public engine::Component {
   ENGINE_TYPE(MapScreenMessenger, engine::Component)
 
  public:
+  static void Reflect(engine::Fields<MapScreenMessenger>& f) {
+    f.Method("MumboEntered", &MapScreenMessenger::MumboEntered);
+  }
+
   using MinigameHandler = engine::Event<MinigameTypes>;
   using MumboHandler = engine::Event<>;
 
@@ -26,6 +30,8 @@ class MapScreenMessenger : public engine::Component {
   void SelectMinigame(MinigameTypes minigameType) { OnMinigameSelected.Raise(minigameType); }
   void MinigameUnlocked(MinigameTypes minigameType) { OnMinigameUnlocked.Raise(minigameType); }
   void MumboAppeared() { OnMumboAppeared.Raise(); }
+  // What an animation event of the builder's walk-in calls: the same news as his arrival.
+  void MumboEntered() { MumboAppeared(); }
 
   void Awake() override;
   void OnDestroy() override;
