@@ -12,6 +12,7 @@
 #include "framework/core/QZBaseReflectionHelper.h"
 #include "framework/core/events/OnSecondaryServiceInitialized.h"
 #include "framework/root/QZBaseModuleCalls.h"
+#include "game/farm/FarmTypes.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/shell/IntroScreenManager.h"
 #include "modules/parentslock/QZParentsLockManager.h"
@@ -30,6 +31,7 @@ struct GameRegistered {
     QZ::RegisterFrameworkTypes();
     QZ::RegisterModuleTypes();
     farm::RegisterFoundationTypes();
+    farm::RegisterFarmTypes();
   }
 };
 
