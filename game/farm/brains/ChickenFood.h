@@ -15,7 +15,6 @@ class ChickenFood : public engine::Component {
   engine::Ref<engine::VectorFrameAnimator> foodSvgs;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

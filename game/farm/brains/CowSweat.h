@@ -9,7 +9,6 @@ class CowSweat : public engine::Component {
 
  public:
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 };
 
 }  // namespace farm

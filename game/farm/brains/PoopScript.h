@@ -30,7 +30,6 @@ class PoopScript : public engine::Component {
   bool HasLanded() const { return static_cast<bool>(tapToken_); }
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void Landed();

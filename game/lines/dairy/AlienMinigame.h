@@ -47,7 +47,6 @@ class AlienMinigame : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void StartWait();

@@ -33,7 +33,6 @@ class BrushMinigame : public engine::Component {
 
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnEntered(engine::Collider* other);

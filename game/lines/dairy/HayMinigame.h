@@ -26,7 +26,6 @@ class HayMinigame : public engine::Component {
   engine::Ref<engine::SceneObject> hayGraphics;
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnTriggerEntered(engine::Collider* other);

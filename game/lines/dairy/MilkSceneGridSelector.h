@@ -32,7 +32,6 @@ class MilkSceneGridSelector : public engine::Component {
   AStarPlane* ActivePlane() const { return activePlane.Get(); }
 
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   engine::Ref<AStarPlane> activePlane;
