@@ -7,7 +7,17 @@
 #include "engine/core/Log.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/World.h"
-#include "game/farm/brains/AiCowStates.h"
+#include "game/farm/brains/AiCowStateBrush.h"
+#include "game/farm/brains/AiCowStateDoneWithMilking.h"
+#include "game/farm/brains/AiCowStateEat.h"
+#include "game/farm/brains/AiCowStateGettingBeamedUp.h"
+#include "game/farm/brains/AiCowStateIdle.h"
+#include "game/farm/brains/AiCowStateMilked.h"
+#include "game/farm/brains/AiCowStateMoo.h"
+#include "game/farm/brains/AiCowStateMoveToRandomPoint.h"
+#include "game/farm/brains/AiCowStatePoo.h"
+#include "game/farm/brains/AiCowStateWaitToGetBeamedUp.h"
+#include "game/farm/brains/AiCowStateWalkToMilkingSpot.h"
 #include "game/farm/brains/CowHerdHub.h"
 
 namespace farm {
