@@ -1,6 +1,16 @@
 #include "game/farm/FarmTypes.h"
 
 #include "engine/core/TypeInfo.h"
+#include "game/farm/brains/AiCowBrain.h"
+#include "game/farm/brains/AlienFaceAnimation.h"
+#include "game/farm/brains/ChickenAnimation.h"
+#include "game/farm/brains/ChickenFood.h"
+#include "game/farm/brains/ChickenMovement.h"
+#include "game/farm/brains/CowAnimation.h"
+#include "game/farm/brains/CowEffectManager.h"
+#include "game/farm/brains/CowMovement.h"
+#include "game/farm/brains/CowSweat.h"
+#include "game/farm/brains/PoopScript.h"
 #include "game/farm/characters/Animal.h"
 #include "game/farm/characters/AnimalController.h"
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
@@ -42,6 +52,17 @@ void RegisterFarmTypes() {
   registry.Register<MapScreenAnimalManager>();
   registry.Register<MapScreenSwayer>();
   registry.Register<MapScreenClouds>();
+  registry.Register<AiBaseBrain>();
+  registry.Register<AiCowBrain>();
+  registry.Register<CowAnimation>();
+  registry.Register<CowMovement>();
+  registry.Register<CowEffectManager>();
+  registry.Register<CowSweat>();
+  registry.Register<PoopScript>();
+  registry.Register<AlienFaceAnimation>();
+  registry.Register<ChickenAnimation>();
+  registry.Register<ChickenMovement>();
+  registry.Register<ChickenFood>();
 }
 
 }  // namespace farm

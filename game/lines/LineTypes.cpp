@@ -4,7 +4,12 @@
 #include "game/foundation/economy/GoodRecordRegistry.h"
 #include "game/lines/LineRecordFormats.h"
 #include "game/lines/bakery/BreadData.h"
+#include "game/lines/dairy/AlienMinigame.h"
+#include "game/lines/dairy/BrushMinigame.h"
+#include "game/lines/dairy/CowMinigame.h"
+#include "game/lines/dairy/HayMinigame.h"
 #include "game/lines/dairy/MilkData.h"
+#include "game/lines/dairy/MilkSceneGridSelector.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
@@ -41,6 +46,11 @@ void RegisterLineTypes() {
   registry.Register<ClickCutter>();
   registry.Register<VegetableMesh>();
   RegisterJamTypes();
+  registry.Register<CowMinigame>();
+  registry.Register<HayMinigame>();
+  registry.Register<BrushMinigame>();
+  registry.Register<AlienMinigame>();
+  registry.Register<MilkSceneGridSelector>();
 }
 
 }  // namespace farm
