@@ -14,6 +14,10 @@
 #include "game/farm/paths/GridManager.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/paths/Pathfinding.h"
+#include "game/farm/yard/FarmScreen.h"
+#include "game/farm/yard/FarmScreenQuazo.h"
+#include "game/farm/yard/FarmStall.h"
+#include "game/farm/yard/FarmStallItem.h"
 
 namespace farm {
 
@@ -32,6 +36,10 @@ void RegisterFarmTypes() {
   registry.Register<AddChickenAStarPlaneOnTheFly>();
   registry.Register<PathManager>();
   registry.Register<CustomerArea>();
+  registry.Register<FarmScreen>();
+  registry.Register<FarmScreenQuazo>();
+  registry.Register<FarmStall>();
+  registry.Register<FarmStallItem>();
 }
 
 }  // namespace farm
