@@ -50,7 +50,6 @@ class FarmScreen : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void PlayAll(const char* clip);

@@ -62,7 +62,6 @@ class FarmScreenQuazo : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  bool IsBehaviour() const override { return false; }
 
  private:
   void OnArrivedAtStall(AnimalType type);

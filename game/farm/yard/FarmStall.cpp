@@ -71,6 +71,7 @@ engine::Routine FarmStall::Fill(GoodList goods) {
     if (slot < 0) break;
     stallItems[static_cast<size_t>(slot)]->Initialize(good, this);
     ++numberOfInitializedItems;
+    engine::Log::Info(GetSceneObject()->Name() + " stacks a good in slot " + std::to_string(slot) + ".");
     MinigameSoundPlayer::Play(std::string(FarmScreenSounds::ItemStacking) + std::to_string(slot));
     co_await engine::Seconds(placeDelay);
   }
@@ -135,6 +136,7 @@ void FarmStall::OnTouch(QZCommon::QZRaycastHit hit) {
     EnableCollider(false);
     return;
   }
+  engine::Log::Info(GetSceneObject()->Name() + ": the minigame is closed.");
   HomeButton::ShowHint();
 }
 

@@ -73,7 +73,6 @@ class FarmStall : public engine::Component {
   void OnRemindRequestedGood(GoodTypes type);
   void OnTouch(QZCommon::QZRaycastHit hit);
 
-  bool IsBehaviour() const override { return false; }
 
  private:
   engine::Routine Fill(GoodList goods);

@@ -1,5 +1,6 @@
 #include "game/farm/yard/FarmStallItem.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -90,6 +91,8 @@ void FarmStallItem::OnDragStop(QZCommon::QZDrag*) {
     if (FarmStall* stall = farmStall.Get()) stall->RemoveItem(this);
     return;
   }
+  engine::Log::Info(GetSceneObject()->Name() + " of " + (farmStall ? farmStall->GetSceneObject()->Name() : "no stall") +
+                    " goes back to its place.");
   returning.Kill();
   const engine::ObjectHandle self = Handle();
   returning = engine::Tweens::Move(GetTransform(), initialPosition, returnTime).OnComplete([this, self] {

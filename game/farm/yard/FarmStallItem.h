@@ -58,7 +58,6 @@ class FarmStallItem : public engine::Component {
   void OnTriggerExit(engine::Collider* other) override;
   void OnDragStart(QZCommon::QZDrag* drag);
   void OnDragStop(QZCommon::QZDrag* drag);
-  bool IsBehaviour() const override { return false; }
 
  private:
   engine::Collider* TouchCollider() const;
