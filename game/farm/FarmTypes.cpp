@@ -29,6 +29,10 @@
 #include "game/farm/paths/GridManager.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/paths/Pathfinding.h"
+#include "game/farm/yard/FarmScreen.h"
+#include "game/farm/yard/FarmScreenQuazo.h"
+#include "game/farm/yard/FarmStall.h"
+#include "game/farm/yard/FarmStallItem.h"
 
 namespace farm {
 
@@ -63,6 +67,10 @@ void RegisterFarmTypes() {
   registry.Register<ChickenAnimation>();
   registry.Register<ChickenMovement>();
   registry.Register<ChickenFood>();
+  registry.Register<FarmScreen>();
+  registry.Register<FarmScreenQuazo>();
+  registry.Register<FarmStall>();
+  registry.Register<FarmStallItem>();
 }
 
 }  // namespace farm

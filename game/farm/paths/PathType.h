@@ -1,8 +1,3 @@
 #pragma once
-
-namespace farm {
-
-// The farm yard's customer lanes; also stored in the customer record.
-enum class PathType { Left = 0, Center = 1, Right = 2 };
-
-}  // namespace farm
+// The lanes are the foundation's: the coin payout and the customer record share the one type.
+#include "game/foundation/economy/PathType.h"
