@@ -350,6 +350,8 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
   if (buildDepth_ == 0) return;
   if (--buildDepth_ > 0) return;
+  // A build writes authored poses past the transforms' setters.
+  Transform::NotePosesChanged();
   // An object whose parent was built here too wakes with that parent's subtree; waking
   // every built object's own subtree again would cost depth times over on deep trees.
   std::vector<ObjectHandle> wake;
