@@ -19,6 +19,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/RaycastReference.h"
 
+#include "AllocationCounter.h"
 #include "PairedTiming.h"
 
 #ifdef FARM_BENCH_WITH_BULLET
@@ -282,6 +283,24 @@ void BM_RaycastAll(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRays);
 }
 BENCHMARK(BM_RaycastAll)->Unit(benchmark::kMillisecond);
+
+// Every hit into one kept buffer: after the first rays, a query allocates nothing (goal: 0).
+void BM_RaycastAllIntoBuffer(benchmark::State& state) {
+  Scene scene;
+  std::vector<RaycastHit> hits;
+  for (const Ray& ray : scene.rays) Physics::RaycastAll(ray, hits, 200.0f);  // the buffer and the tree's stack grow
+  size_t found = 0;
+  long long queries = 0;
+  const long long before = bench::Allocations();
+  for (auto _ : state) {
+    for (const Ray& ray : scene.rays) found += Physics::RaycastAll(ray, hits, 200.0f);
+    queries += kRays;
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetItemsProcessed(queries);
+  state.counters["allocs_per_query"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(queries);
+}
+BENCHMARK(BM_RaycastAllIntoBuffer)->Unit(benchmark::kMillisecond);
 
 // Rays through the mesh alone, to see the hierarchy's share.
 void BM_RaycastMeshOnly(benchmark::State& state) {

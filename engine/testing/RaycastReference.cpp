@@ -1,6 +1,7 @@
 #include "engine/testing/RaycastReference.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/loop/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsService.h"
@@ -11,6 +12,8 @@ namespace {
 template <class Visit>
 void EveryCollider(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
   if (ray.direction.SqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return;
+  // Trust no cached pose: each collider compares its whole transform chain again.
+  Transform::NotePosesChanged();
   const PhysicsService& service = World::Current().Service<PhysicsService>();
   const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? service.queriesHitTriggers
                                                                           : triggers == QueryTriggerInteraction::Collide;
