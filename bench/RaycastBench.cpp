@@ -291,14 +291,16 @@ void BM_RaycastAllIntoBuffer(benchmark::State& state) {
   for (const Ray& ray : scene.rays) Physics::RaycastAll(ray, hits, 200.0f);  // the buffer and the tree's stack grow
   size_t found = 0;
   long long queries = 0;
-  const long long before = bench::Allocations();
+  long long allocations = 0;  // counted around the queries only, not the benchmark's own work
   for (auto _ : state) {
+    const long long before = bench::Allocations();
     for (const Ray& ray : scene.rays) found += Physics::RaycastAll(ray, hits, 200.0f);
+    allocations += bench::Allocations() - before;
     queries += kRays;
     benchmark::DoNotOptimize(found);
   }
   state.SetItemsProcessed(queries);
-  state.counters["allocs_per_query"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(queries);
+  state.counters["allocs_per_query"] = static_cast<double>(allocations) / static_cast<double>(queries);
 }
 BENCHMARK(BM_RaycastAllIntoBuffer)->Unit(benchmark::kMillisecond);
 
