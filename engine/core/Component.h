@@ -107,7 +107,6 @@ class Component : public Object {
   bool inStartQueue_ = false;
   // The owner's ActiveInHierarchy, kept here by the owner so the frame's passes read one object.
   bool ownerActive_ = false;
-  uint8_t hooks_ = 0;  // the HookBits of this class, once listed
   size_t behaviourSlot_ = static_cast<size_t>(-1);  // index in the world's behaviour list, if listed
   // Index in the world's list of each hook pass (Update, LateUpdate, FixedUpdate), if listed.
   uint32_t hookSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};

@@ -85,7 +85,7 @@ const HookTable& Table() {
 
 uint8_t OverriddenHooks(const Component& component) {
   const HookTable& table = Table();
-  return table.readable ? Read(table, component) : kAllHooks;
+  return table.readable ? Read(table, component) : static_cast<uint8_t>(kAllHooks);
 }
 
 }  // namespace engine

@@ -285,9 +285,9 @@ void World::ListBehaviour(Component* c) {
   c->behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(c);
   // Decided by the class: a pass never visits a component whose class left its hook empty.
-  c->hooks_ = OverriddenHooks(*c);
+  const uint8_t hooks = OverriddenHooks(*c);
   for (int pass = 0; pass < kPassCount; ++pass) {
-    if (!(c->hooks_ & kPassHooks[pass])) continue;
+    if (!(hooks & kPassHooks[pass])) continue;
     c->hookSlot_[pass] = static_cast<uint32_t>(passes_[pass].size());
     passes_[pass].push_back(c);
   }

@@ -19,6 +19,10 @@ enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 // world), as the game expects of a touch landing on a trigger; SetQueriesHitTriggers(false)
 // turns that off for the whole run, and each query may override it.
 //
+// Rays walk a tree of the colliders' boxes, yet answer exactly as testing every collider in the
+// order it joined would: of equally near hits the earliest joined wins, and RaycastAll lists its
+// hits in joining order.
+//
 // A ray that starts inside a box, sphere or capsule does not hit that collider. Mesh colliders
 // are hit only from the side their triangles face unless SetQueriesHitBackfaces(true).
 class Physics {
