@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,7 +105,12 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool inStartQueue_ = false;
-  size_t behaviourSlot_ = static_cast<size_t>(-1);  // index in the world's update list, if listed
+  // The owner's ActiveInHierarchy, kept here by the owner so the frame's passes read one object.
+  bool ownerActive_ = false;
+  size_t behaviourSlot_ = static_cast<size_t>(-1);  // index in the world's behaviour list, if listed
+  // Index in the world's list of each hook pass (Update, LateUpdate, FixedUpdate), if listed.
+  uint32_t hookSlot_[3] = {kNoSlot, kNoSlot, kNoSlot};
+  static constexpr uint32_t kNoSlot = static_cast<uint32_t>(-1);
   std::vector<ScopedConnection> connections_;
 };
 

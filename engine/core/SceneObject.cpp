@@ -21,6 +21,7 @@ SceneObject::SceneObject(ObjectLifecycle& lifecycle, std::string name) : lifecyc
   name_ = std::move(name);
   auto transform = std::make_unique<Transform>();
   transform->owner_ = this;
+  transform->ownerActive_ = activeInHierarchy_;
   transform_ = transform.get();
   components_.push_back(transform_);
   owned_.push_back(std::move(transform));
@@ -49,6 +50,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
 bool SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->ownerActive_ = activeInHierarchy_;
   components_.push_back(raw);
   owned_.push_back(std::move(component));
   return lifecycle_.OnComponentAttached(raw);
@@ -72,6 +74,9 @@ void SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
   Transform* fresh = replacement.get();
   fresh->owner_ = this;
+  fresh->ownerActive_ = activeInHierarchy_;
+  // A new transform in the chain, with the old pose copied past the setters.
+  Transform::NotePosesChanged();
   fresh->localPosition_ = old->localPosition_;
   fresh->localRotation_ = old->localRotation_;
   fresh->localScale_ = old->localScale_;
@@ -133,6 +138,7 @@ void SceneObject::RefreshActivity() {
   const bool active = activeSelf_ && (!parent || parent->activeInHierarchy_);
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
+  for (Component* c : components_) c->ownerActive_ = active;
   for (Transform* child : transform_->children_) child->GetSceneObject()->RefreshActivity();
 }
 

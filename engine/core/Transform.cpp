@@ -1,12 +1,25 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ObjectLifecycle.h"
 
 namespace engine {
+namespace {
+
+// Poses change on the main thread only; the atomic just keeps a stray reader defined.
+std::atomic<uint64_t> g_poseEpoch{1};
+
+}  // namespace
+
+uint64_t Transform::PoseEpoch() { return g_poseEpoch.load(std::memory_order_relaxed); }
+
+void Transform::NotePosesChanged() {
+  g_poseEpoch.store(g_poseEpoch.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
 
 void Transform::Reflect(Fields<Transform>& fields) {
   fields.Add("localPosition", &Transform::localPosition_)
@@ -15,6 +28,7 @@ void Transform::Reflect(Fields<Transform>& fields) {
 }
 
 void Transform::MarkChanged() {
+  NotePosesChanged();
   hasChanged_ = true;
   OnLocalChanged();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,11 @@ class Transform : public Component {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
+
+  // Grows whenever any transform's local pose or parent changes (and when a build may have
+  // written poses directly), so a cache of world poses sees at a glance that nothing moved.
+  static uint64_t PoseEpoch();
+  static void NotePosesChanged();
 
   bool HasChanged() const { return hasChanged_; }
   void SetHasChanged(bool changed) { hasChanged_ = changed; }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Component.h"
+#include "engine/core/HookOverrides.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -131,11 +132,11 @@ void World::Step(double dt) {
   RunHooks(FramePhase::EarlyUpdate);                // 1
   RunFixedSteps();                                  // 2
   RunStarts();                                      // 3
-  RunUpdates(&Component::Update);
+  RunPass<&Component::Update>(kUpdatePass, "Update");
   routines_->RunFrame();                            // 4
   RunHooks(FramePhase::Tweens);
   RunHooks(FramePhase::Animation);                  // 5
-  RunUpdates(&Component::LateUpdate);               // 6
+  RunPass<&Component::LateUpdate>(kLateUpdatePass, "LateUpdate");  // 6
   RunHooks(FramePhase::Render);                     // 7
   routines_->RunEndOfFrame();                       // 8
   RunDeferredDestroys();                            // 9
@@ -174,7 +175,7 @@ void World::RunFixedSteps() {
   while (accumulator >= step - 1e-9) {
     accumulator -= step;
     clock_.fixedTime += step;
-    RunUpdates(&Component::FixedUpdate);
+    RunPass<&Component::FixedUpdate>(kFixedUpdatePass, "FixedUpdate");
     RunHooks(FramePhase::Physics);
   }
   clock_.inFixedTimeStep = false;
@@ -200,13 +201,16 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates(void (Component::*hook)()) {
-  const size_t count = behaviours_.size();
-  const char* what = hook == &Component::Update ? "Update" : hook == &Component::LateUpdate ? "LateUpdate" : "FixedUpdate";
+// Over the components whose class overrides the hook, listed before the pass began; one
+// destroyed during the pass leaves a null slot, one listed during it waits for the next.
+template <void (Component::*Hook)()>
+void World::RunPass(int pass, const char* what) {
+  std::vector<Component*>& list = passes_[pass];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = behaviours_[i];
-    if (!c || !c->started_ || !c->enabled_ || !c->owner_->ActiveInHierarchy()) continue;
-    Guard(c, what, [c, hook] { (c->*hook)(); });
+    Component* c = list[i];
+    if (!c || !c->started_ || !c->enabled_ || !c->ownerActive_) continue;
+    Guard(c, what, [c] { (c->*Hook)(); });
   }
 }
 
@@ -267,19 +271,40 @@ void World::CompactBehaviours() {
   if (!behavioursDirty_) return;
   std::erase(behaviours_, nullptr);
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourSlot_ = i;
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    std::vector<Component*>& list = passes_[pass];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->hookSlot_[pass] = static_cast<uint32_t>(i);
+  }
   behavioursDirty_ = false;
 }
+
+namespace {
+constexpr uint8_t kPassHooks[] = {kUpdateHook, kLateUpdateHook, kFixedUpdateHook};
+}  // namespace
 
 void World::ListBehaviour(Component* c) {
   c->behaviourSlot_ = behaviours_.size();
   behaviours_.push_back(c);
+  // Decided by the class: a pass never visits a component whose class left its hook empty.
+  const uint8_t hooks = OverriddenHooks(*c);
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    if (!(hooks & kPassHooks[pass])) continue;
+    c->hookSlot_[pass] = static_cast<uint32_t>(passes_[pass].size());
+    passes_[pass].push_back(c);
+  }
 }
 
-// Each listed component knows its slot, so taking a whole scene down is linear in it.
+// Each listed component knows its slots, so taking a whole scene down is linear in it.
 void World::UnlistBehaviour(Component* c) {
   if (c->behaviourSlot_ >= behaviours_.size() || behaviours_[c->behaviourSlot_] != c) return;
   behaviours_[c->behaviourSlot_] = nullptr;
   c->behaviourSlot_ = static_cast<size_t>(-1);
+  for (int pass = 0; pass < kPassCount; ++pass) {
+    const uint32_t slot = c->hookSlot_[pass];
+    if (slot < passes_[pass].size() && passes_[pass][slot] == c) passes_[pass][slot] = nullptr;
+    c->hookSlot_[pass] = Component::kNoSlot;
+  }
   behavioursDirty_ = true;
 }
 
@@ -352,6 +377,8 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
   if (buildDepth_ == 0) return;
   if (--buildDepth_ > 0) return;
+  // A build writes authored poses past the transforms' setters.
+  Transform::NotePosesChanged();
   // An object whose parent was built here too wakes with that parent's subtree; waking
   // every built object's own subtree again would cost depth times over on deep trees.
   std::vector<ObjectHandle> wake;

@@ -156,7 +156,8 @@ class World : private ObjectLifecycle {
 
   void RunFixedSteps();
   void RunStarts();
-  void RunUpdates(void (Component::*hook)());
+  template <void (Component::*Hook)()>
+  void RunPass(int pass, const char* what);
   void RunHooks(FramePhase phase);
   void RunDeferredDestroys();
   void ProcessDestroy(SceneObject* object);
@@ -201,7 +202,11 @@ class World : private ObjectLifecycle {
   // Every live object; the roots and each transform's children only point into it.
   std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects_;
 
+  // Every awake behaviour, in the order it woke (pause, focus and quit go to all of them), and
+  // per pass only those whose class overrides its hook, in the same order.
   std::vector<Component*> behaviours_;
+  static constexpr int kUpdatePass = 0, kLateUpdatePass = 1, kFixedUpdatePass = 2, kPassCount = 3;
+  std::vector<Component*> passes_[kPassCount];
   bool behavioursDirty_ = false;
   std::vector<ObjectHandle> startQueue_;
   std::vector<PendingDestroy> pendingDestroys_;

@@ -9,12 +9,12 @@ ConvexShape BoxCollider::BuildShape() const {
   Vector3 axes[3];
   Vector3 scale;
   MatrixAxes(m, axes, scale);
-  Vector3 half{std::fabs(size.x) * scale.x * 0.5f, std::fabs(size.y) * scale.y * 0.5f, std::fabs(size.z) * scale.z * 0.5f};
+  Vector3 half{std::fabs(size->x) * scale.x * 0.5f, std::fabs(size->y) * scale.y * 0.5f, std::fabs(size->z) * scale.z * 0.5f};
   return ConvexShape::Box(m.MultiplyPoint3x4(center), axes, half);
 }
 
 Bounds BoxCollider::LocalBounds() const {
-  return Bounds(center, {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)});
+  return Bounds(center, {std::fabs(size->x), std::fabs(size->y), std::fabs(size->z)});
 }
 
 }  // namespace engine

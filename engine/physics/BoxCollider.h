@@ -8,8 +8,8 @@ class BoxCollider : public ConvexCollider {
   ENGINE_TYPE(BoxCollider, ConvexCollider)
 
  public:
-  Vector3 center = Vector3::Zero();
-  Vector3 size = Vector3::One();
+  ShapeField<Vector3> center = Vector3::Zero();
+  ShapeField<Vector3> size = Vector3::One();
 
   static void Reflect(Fields<BoxCollider>& fields) {
     fields.Add("center", &BoxCollider::center).Add("size", &BoxCollider::size);
@@ -18,7 +18,7 @@ class BoxCollider : public ConvexCollider {
   Bounds LocalBounds() const override;
 
  protected:
-  ShapeInputs CurrentShapeInputs() const override { return {center.x, center.y, center.z, size.x, size.y, size.z}; }
+  ShapeInputs CurrentShapeInputs() const override { return {center->x, center->y, center->z, size->x, size->y, size->z}; }
   ConvexShape BuildShape() const override;
 };
 

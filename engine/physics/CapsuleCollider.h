@@ -9,10 +9,10 @@ class CapsuleCollider : public ConvexCollider {
   ENGINE_TYPE(CapsuleCollider, ConvexCollider)
 
  public:
-  Vector3 center = Vector3::Zero();
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;
+  ShapeField<Vector3> center = Vector3::Zero();
+  ShapeField<float> radius = 0.5f;
+  ShapeField<float> height = 2.0f;
+  ShapeField<int> direction = 1;
 
   static void Reflect(Fields<CapsuleCollider>& fields) {
     fields.Add("center", &CapsuleCollider::center)
@@ -24,7 +24,7 @@ class CapsuleCollider : public ConvexCollider {
   Bounds LocalBounds() const override;
 
  protected:
-  ShapeInputs CurrentShapeInputs() const override { return {center.x, center.y, center.z, radius, height, static_cast<float>(direction)}; }
+  ShapeInputs CurrentShapeInputs() const override { return {center->x, center->y, center->z, radius, height, static_cast<float>(direction)}; }
   ConvexShape BuildShape() const override;
 };
 

@@ -60,7 +60,11 @@ void Collider::RefreshPose() const {
 }
 
 const Matrix4x4& Collider::WorldMatrix() const {
-  if (!PoseIsCurrent()) RefreshPose();
+  const uint64_t epoch = Transform::PoseEpoch();
+  if (checkedEpoch_ != epoch) {
+    if (!PoseIsCurrent()) RefreshPose();
+    checkedEpoch_ = epoch;
+  }
   return matrix_;
 }
 

@@ -43,6 +43,17 @@ class Collider : public Component {
   // The shape's box in the object's own space (before its transform).
   virtual Bounds LocalBounds() const = 0;
 
+  // What a shape is made of that can change without telling anyone (a mesh swapped, or edited
+  // in place); poses and authored sizes tell the physics world as they change.
+  struct ShapeStamp {
+    const void* source = nullptr;
+    uint64_t version = 0;
+    friend bool operator==(const ShapeStamp&, const ShapeStamp&) = default;
+  };
+  // Whether the query tree must compare CurrentStamp() before each query.
+  virtual bool ShapeHasStamp() const { return false; }
+  virtual ShapeStamp CurrentStamp() const { return {}; }
+
  protected:
   void OnEnable() final;
   void OnDisable() final;
@@ -70,8 +81,14 @@ class Collider : public Component {
   mutable std::vector<Link> chain_;
   mutable Matrix4x4 matrix_ = Matrix4x4::Identity();
   mutable uint64_t poseVersion_ = 0;
+  // The transform epoch at which the chain was last found current: until any transform
+  // changes, the pose needs no checking at all.
+  mutable uint64_t checkedEpoch_ = 0;
   bool registered_ = false;
   uint64_t order_ = 0;
+  // The physics world's query tree: this collider's leaf and the stamp its box was made from.
+  int treeLeaf_ = -1;
+  ShapeStamp treeStamp_;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ class MeshCollider : public Collider {
   bool RaycastShape(const Ray& ray, float maxDistance, bool hitBackfaces, RaycastHit& hit) const override;
   void CollectShapes(const Bounds& region, std::vector<ConvexShape>& out) const override;
   Bounds LocalBounds() const override;
+  bool ShapeHasStamp() const override { return true; }
+  ShapeStamp CurrentStamp() const override { return {sharedMesh.get(), sharedMesh ? sharedMesh->Version() : 0}; }
   // The hierarchy for the current mesh; null without triangles.
   const MeshBvh* Hierarchy() const;
 

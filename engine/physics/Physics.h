@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -17,6 +18,10 @@ enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 // Triggers: queries hit trigger colliders by default (QueriesHitTriggers() is true in a fresh
 // world), as the game expects of a touch landing on a trigger; SetQueriesHitTriggers(false)
 // turns that off for the whole run, and each query may override it.
+//
+// Rays walk a tree of the colliders' boxes, yet answer exactly as testing every collider in the
+// order it joined would: of equally near hits the earliest joined wins, and RaycastAll lists its
+// hits in joining order.
 //
 // A ray that starts inside a box, sphere or capsule does not hit that collider. Mesh colliders
 // are hit only from the side their triangles face unless SetQueriesHitBackfaces(true).
@@ -42,6 +47,11 @@ class Physics {
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+  // The same into `hits` (cleared first), which keeps its capacity: a buffer kept between
+  // calls makes the query allocate nothing. Returns the number of hits.
+  static size_t RaycastAll(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = Mathf::Infinity,
+                           int layerMask = kDefaultRaycastLayers,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                                             int layerMask = kDefaultRaycastLayers,
                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);

@@ -4,6 +4,7 @@
 
 #include "engine/loop/World.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderTree.h"
 #include "engine/physics/ContactTracker.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ class PhysicsService : public WorldService {
   const std::vector<Collider*>& Colliders() const { return colliders_; }
   const std::vector<Rigidbody*>& Bodies() const { return bodies_; }
   size_t ContactPairCount() const { return contacts_.PairCount(); }
+  // The tree over the colliders' boxes, brought up to date with every move, resize, addition
+  // and removal since it was last used; queries call this first.
+  const ColliderTree& QueryTree();
 
   void Step(float dt);
 
@@ -43,6 +47,14 @@ class PhysicsService : public WorldService {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   ContactTracker contacts_;
+  void Refit(Collider* collider);
+
+  ColliderTree tree_;
+  std::vector<Collider*> joined_;   // not in the tree yet
+  std::vector<Collider*> stamped_;  // whose shapes can change without telling
+  // The pose and shape epochs the tree's boxes were measured at.
+  uint64_t treePoses_ = 0;
+  uint64_t treeShapes_ = 0;
 };
 
 }  // namespace engine

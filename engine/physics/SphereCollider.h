@@ -8,8 +8,8 @@ class SphereCollider : public ConvexCollider {
   ENGINE_TYPE(SphereCollider, ConvexCollider)
 
  public:
-  Vector3 center = Vector3::Zero();
-  float radius = 0.5f;
+  ShapeField<Vector3> center = Vector3::Zero();
+  ShapeField<float> radius = 0.5f;
 
   static void Reflect(Fields<SphereCollider>& fields) {
     fields.Add("center", &SphereCollider::center).Add("radius", &SphereCollider::radius);
@@ -18,7 +18,7 @@ class SphereCollider : public ConvexCollider {
   Bounds LocalBounds() const override;
 
  protected:
-  ShapeInputs CurrentShapeInputs() const override { return {center.x, center.y, center.z, radius, 0.0f, 0.0f}; }
+  ShapeInputs CurrentShapeInputs() const override { return {center->x, center->y, center->z, radius, 0.0f, 0.0f}; }
   ConvexShape BuildShape() const override;
 };
 

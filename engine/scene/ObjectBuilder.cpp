@@ -99,6 +99,8 @@ void ObjectBuilder::ReadFields(void* target, const TypeInfo& type, const Json& j
     }
     field->read(target, it.value(), context);
   }
+  // Fields are written past the setters, poses among them.
+  Transform::NotePosesChanged();
 }
 
 SceneObject* ObjectBuilder::Build(const Json& json, ReadContext& context, Transform* parent) {

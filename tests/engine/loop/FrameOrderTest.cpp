@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,76 @@ TEST_F(FrameOrder, ComponentCreatedDuringUpdateStartsNextFrameBeforeItsFirstUpda
   host.StepFrames(1);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"a.FixedUpdate", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
                                                "b.LateUpdate"}));
+}
+
+// Behaviours that each override only some hooks; the passes must still reach every override,
+// including one inherited from a base class.
+class UpdateOnly : public Component {
+  ENGINE_TYPE(UpdateOnly, Component)
+ public:
+  void Update() override { g_calls.push_back(Name() + ".Update"); }
+};
+class LateOnly : public Component {
+  ENGINE_TYPE(LateOnly, Component)
+ public:
+  void LateUpdate() override { g_calls.push_back(Name() + ".LateUpdate"); }
+};
+class InheritsUpdateAddsFixed : public UpdateOnly {
+  ENGINE_TYPE(InheritsUpdateAddsFixed, UpdateOnly)
+ public:
+  void FixedUpdate() override { g_calls.push_back(Name() + ".FixedUpdate"); }
+};
+
+TEST_F(FrameOrder, EachPassReachesEveryOverrideOfItsHookAndOnlyThose) {
+  SceneObject::Create("u")->AddComponent<UpdateOnly>();
+  SceneObject::Create("l")->AddComponent<LateOnly>();
+  SceneObject::Create("i")->AddComponent<InheritsUpdateAddsFixed>();
+  host.StepFrames(1);
+  g_calls.clear();
+  host.StepFrames(1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"i.FixedUpdate", "u.Update", "i.Update", "l.LateUpdate"}));
+}
+
+// One pass sees what earlier components of the same pass did: a component disabled, its object
+// deactivated or moved under an inactive parent, or destroyed at once is skipped; one enabled
+// again is called; one destroyed at the end of the frame still runs; one created waits for Start.
+TEST_F(FrameOrder, ChangesMadeDuringAPassShowInTheRestOfThatPass) {
+  Recorder* a = MakeRecorder("a");
+  Recorder* disabled = MakeRecorder("disabled");
+  Recorder* enabled = MakeRecorder("enabled");
+  Recorder* deactivated = MakeRecorder("deactivated");
+  Recorder* moved = MakeRecorder("moved");
+  Recorder* immediate = MakeRecorder("immediate");
+  Recorder* later = MakeRecorder("later");
+  SceneObject* shelf = SceneObject::Create("shelf");
+  shelf->SetActive(false);
+  host.StepFrames(1);
+  enabled->SetEnabled(false);
+  host.StepFrames(1);
+  a->onUpdate = [&](Recorder*) {
+    disabled->SetEnabled(false);
+    enabled->SetEnabled(true);
+    deactivated->GetSceneObject()->SetActive(false);
+    moved->GetTransform()->SetParent(shelf->GetTransform());
+    Object::DestroyImmediate(immediate->GetSceneObject());
+    Object::Destroy(later->GetSceneObject());
+    MakeRecorder("made");
+  };
+  g_calls.clear();
+  host.StepFrames(1);
+  const std::vector<std::string> expected{
+      "a.FixedUpdate", "disabled.FixedUpdate", "deactivated.FixedUpdate", "moved.FixedUpdate",
+      "immediate.FixedUpdate", "later.FixedUpdate",
+      "a.Update", "disabled.OnDisable", "enabled.OnEnable", "deactivated.OnDisable", "moved.OnDisable",
+      "immediate.OnDisable", "immediate.OnDestroy", "made.Awake", "made.OnEnable", "enabled.Update", "later.Update",
+      "a.LateUpdate", "enabled.LateUpdate", "later.LateUpdate", "later.OnDisable", "later.OnDestroy"};
+  EXPECT_EQ(g_calls, expected);
+  // Moved back out, the object is active again and its component runs in the next frame.
+  moved->GetTransform()->SetParent(nullptr);
+  g_calls.clear();
+  host.StepFrames(1);
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "moved.Update"), g_calls.end());
+  EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "deactivated.Update"), g_calls.end());
 }
 
 TEST_F(FrameOrder, DisabledComponentStartsOnlyOnceEnabled) {
