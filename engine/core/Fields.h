@@ -112,20 +112,20 @@ template <class R>
   requires HasOwnReflect<R>
 struct FieldCodec<R> {
   static void Read(const Json& j, R& v, ReadContext& c) {
-    if (!j.is_object()) {
+    if (!FieldJson::IsObject(j)) {
       c.Error("expected an object");
       return;
     }
     for (const FieldInfo* field : RecordType<R>().AllFields()) {
-      auto it = j.find(field->name);
-      if (it == j.end()) continue;
+      const Json* value = FieldJson::Find(j, field->name);
+      if (!value) continue;
       ReadScope scope(c, field->name);
-      field->read(&v, *it, c);
+      field->read(&v, *value, c);
     }
   }
   static void Write(Json& out, const R& v) {
-    out = Json::object();
-    for (const FieldInfo* field : RecordType<R>().AllFields()) field->write(&v, out[field->name]);
+    FieldJson::SetObject(out);
+    for (const FieldInfo* field : RecordType<R>().AllFields()) field->write(&v, FieldJson::Member(out, field->name));
   }
   static void Copy(const R& source, R& target, CloneContext& c) {
     for (const FieldInfo* field : RecordType<R>().AllFields()) field->copy(&source, &target, c);

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the declarations: the JSON machinery stays in the sources that read and write it.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"

@@ -18,6 +18,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {

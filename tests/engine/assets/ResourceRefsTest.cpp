@@ -10,6 +10,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
 #include "support/LogCapture.h"
+#include "engine/serial/Json.h"
 
 using namespace engine;
 

@@ -17,6 +17,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
 #include "support/MathExpect.h"
+#include "engine/serial/Json.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -14,6 +14,7 @@
 #include "engine/tween/TweenColorTargets.h"
 #include "engine/tween/Tweens.h"
 #include "support/LogCapture.h"
+#include "engine/serial/Json.h"
 
 using namespace engine;
 

@@ -17,6 +17,7 @@
 #include "engine/ui/events/EventTrigger.h"
 #include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
+#include "engine/serial/Json.h"
 
 using namespace engine;
 using uitest::MakeCentered;

@@ -12,6 +12,7 @@
 #include "engine/assets/Resources.h"
 #include "support/TempDir.h"
 #include "tests/engine/ui/UiBuilders.h"
+#include "engine/serial/Json.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
