@@ -58,10 +58,12 @@ struct KeyHash {
 
 }  // namespace
 
-// The entries in file order, and where each key sits in it.
+// The entries in file order, where each key sits in it, and each entry's saved text, kept
+// until the entry changes so that a save writes out only what changed.
 struct SettingsStore::Table {
   Json values = Json::object();
   std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index;
+  std::vector<std::string> texts;  // empty: not written since it changed
 
   Json::object_t& Object() { return values.get_ref<Json::object_t&>(); }
   const Json::object_t& Object() const { return values.get_ref<const Json::object_t&>(); }
@@ -79,12 +81,14 @@ struct SettingsStore::Table {
   void Put(std::string_view key, Json entry) {
     if (const auto it = index.find(key); it != index.end()) {
       At(it->second).second = std::move(entry);
+      texts[it->second].clear();
       return;
     }
     Json::object_t& object = Object();
     // Appended directly: the map's own insert would look for the key again, from the front.
     object.Json::object_t::Container::emplace_back(std::string(key), std::move(entry));
     index.emplace(std::string(key), object.size() - 1);
+    texts.emplace_back();
   }
 
   bool Erase(std::string_view key) {
@@ -94,6 +98,7 @@ struct SettingsStore::Table {
     index.erase(it);
     Json::object_t& object = Object();
     object.erase(object.begin() + static_cast<std::ptrdiff_t>(position));
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(position));
     for (auto& [name, at] : index) {
       if (at > position) --at;
     }
@@ -105,7 +110,37 @@ struct SettingsStore::Table {
     index.clear();
     index.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) index.emplace(At(i).first, i);
+    texts.assign(values.size(), std::string());
   }
+
+  // The same text as the whole store's dump, indented by two: each entry is cut out of the
+  // dump of an object holding it alone, which the serializer writes exactly as it would
+  // inside the whole.
+  std::string Text() {
+    if (values.empty()) return Dump(values);
+    size_t length = 4;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].empty()) {
+        Json alone = Json::object();
+        alone.get_ref<Json::object_t&>().Json::object_t::Container::emplace_back(At(i).first, At(i).second);
+        const std::string dumped = Dump(alone);
+        texts[i] = dumped.substr(2, dumped.size() - 4);  // without "{\n" and "\n}"
+      }
+      length += texts[i].size() + 2;
+    }
+    std::string text;
+    text.reserve(length);
+    text += "{\n";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) text += ",\n";
+      text += texts[i];
+    }
+    text += "\n}";
+    return text;
+  }
+
+  // Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
+  static std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
 };
 
 SettingsStore::SettingsStore(std::filesystem::path folder)
@@ -229,8 +264,7 @@ bool SettingsStore::Save() {
     Log::Error("Cannot save settings: " + made.error);
     return false;
   }
-  // Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
-  const std::string text = table_->values.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string text = table_->Text();
   if (auto written = Files::WriteAllText(path_, text); !written) {
     Log::Error("Cannot save settings: " + written.error);
     return false;
