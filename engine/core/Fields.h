@@ -20,17 +20,12 @@ class Fields {
 
   template <class M>
   Fields& Add(std::string name, M Owner::*member) {
+    const ErasedMember erased = ErasedMember::Of(member);
     FieldInfo field;
     field.name = std::move(name);
-    field.read = [member](void* owner, const Json& value, ReadContext& context) {
-      FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member, context);
-    };
-    field.write = [member](const void* owner, Json& out) {
-      FieldCodec<M>::Write(out, static_cast<const Owner*>(owner)->*member);
-    };
-    field.copy = [member](const void* source, void* target, CloneContext& context) {
-      FieldCodec<M>::Copy(static_cast<const Owner*>(source)->*member, static_cast<Owner*>(target)->*member, context);
-    };
+    field.read = {&Read<M>, erased};
+    field.write = {&Write<M>, erased};
+    field.copy = {&Copy<M>, erased};
     type_.AddField(std::move(field));
     return *this;
   }
@@ -72,6 +67,20 @@ class Fields {
   }
 
  private:
+  template <class M>
+  static void Read(const ErasedMember& member, void* owner, const Json& value, ReadContext& context) {
+    FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member.As<Owner, M>(), context);
+  }
+  template <class M>
+  static void Write(const ErasedMember& member, const void* owner, Json& out) {
+    FieldCodec<M>::Write(out, static_cast<const Owner*>(owner)->*member.As<Owner, M>());
+  }
+  template <class M>
+  static void Copy(const ErasedMember& member, const void* source, void* target, CloneContext& context) {
+    const auto m = member.As<Owner, M>();
+    FieldCodec<M>::Copy(static_cast<const Owner*>(source)->*m, static_cast<Owner*>(target)->*m, context);
+  }
+
   TypeInfo& type_;
 };
 

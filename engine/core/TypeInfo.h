@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,13 +20,45 @@ class Object;
 class ReadContext;
 class CloneContext;
 
+// A data member pointer of any class and type, kept as bytes for the field's operations,
+// which know its type, to restore.
+struct ErasedMember {
+  alignas(8) unsigned char bytes[16] = {};
+
+  template <class Owner, class M>
+  static ErasedMember Of(M Owner::*member) {
+    static_assert(sizeof(member) <= sizeof(bytes));
+    ErasedMember erased;
+    std::memcpy(erased.bytes, &member, sizeof(member));
+    return erased;
+  }
+  template <class Owner, class M>
+  M Owner::*As() const {
+    M Owner::*member;
+    std::memcpy(&member, bytes, sizeof(member));
+    return member;
+  }
+};
+
+// One operation of a field: a plain function of the field's type and its member pointer.
+// Tables are made in every source that names a type, so this stays far lighter than a
+// std::function per field.
+template <class... Args>
+struct FieldOperation {
+  void (*call)(const ErasedMember& member, Args... args) = nullptr;
+  ErasedMember member;
+
+  void operator()(Args... args) const { call(member, args...); }
+  explicit operator bool() const { return call != nullptr; }
+};
+
 // One authored field of a reflected type: read from JSON, written to JSON and
 // copied onto another instance (with references remapped when cloning).
 struct FieldInfo {
   std::string name;
-  std::function<void(void* owner, const Json& value, ReadContext& context)> read;
-  std::function<void(const void* owner, Json& out)> write;
-  std::function<void(const void* source, void* target, CloneContext& context)> copy;
+  FieldOperation<void* /*owner*/, const Json& /*value*/, ReadContext&> read;
+  FieldOperation<const void* /*owner*/, Json& /*out*/> write;
+  FieldOperation<const void* /*source*/, void* /*target*/, CloneContext&> copy;
 };
 
 // A method reachable by name (messages, delayed calls, animation events).
