@@ -16,9 +16,9 @@
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
-#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {

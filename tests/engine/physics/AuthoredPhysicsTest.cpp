@@ -14,10 +14,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
 #include "support/MathExpect.h"
-#include "engine/serial/Json.h"
 
 using namespace engine;
 using engine::testing::Near;

@@ -8,13 +8,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/tween/PathAnimation.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenColorTargets.h"
 #include "engine/tween/Tweens.h"
 #include "support/LogCapture.h"
-#include "engine/serial/Json.h"
 
 using namespace engine;
 

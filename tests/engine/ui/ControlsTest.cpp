@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/events/EventTrigger.h"
 #include "support/LogCapture.h"
 #include "tests/engine/ui/UiBuilders.h"
-#include "engine/serial/Json.h"
 
 using namespace engine;
 using uitest::MakeCentered;

@@ -6,13 +6,13 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/assets/Resources.h"
 #include "support/TempDir.h"
 #include "tests/engine/ui/UiBuilders.h"
-#include "engine/serial/Json.h"
 
 using namespace engine;
 using uitest::MakeCanvas;
