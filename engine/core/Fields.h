@@ -32,37 +32,13 @@ class Fields {
 
   // A method callable by name with no argument (any sent argument is ignored).
   Fields& Method(std::string name, void (Owner::*method)()) {
-    type_.AddMethod({std::move(name), [method](void* owner, const MessageArg&) {
-                       (static_cast<Owner*>(owner)->*method)();
-                       return true;
-                     }});
+    type_.AddMethod({std::move(name), {&CallPlain, ErasedMember::Of(method)}});
     return *this;
   }
 
   template <class A>
   Fields& Method(std::string name, void (Owner::*method)(A)) {
-    using Arg = std::remove_cvref_t<A>;
-    type_.AddMethod({std::move(name), [method](void* owner, const MessageArg& arg) {
-                       if constexpr (std::is_same_v<Arg, MessageArg>) {
-                         (static_cast<Owner*>(owner)->*method)(arg);
-                         return true;
-                       } else if constexpr (std::is_same_v<Arg, float>) {
-                         if (auto* i = std::get_if<int>(&arg)) {
-                           (static_cast<Owner*>(owner)->*method)(static_cast<float>(*i));
-                           return true;
-                         }
-                         if (auto* f = std::get_if<float>(&arg)) {
-                           (static_cast<Owner*>(owner)->*method)(*f);
-                           return true;
-                         }
-                         return false;
-                       } else {
-                         auto* value = std::get_if<Arg>(&arg);
-                         if (!value) return false;
-                         (static_cast<Owner*>(owner)->*method)(*value);
-                         return true;
-                       }
-                     }});
+    type_.AddMethod({std::move(name), {&CallWith<A>, ErasedMember::Of(method)}});
     return *this;
   }
 
@@ -79,6 +55,36 @@ class Fields {
   static void Copy(const ErasedMember& member, const void* source, void* target, CloneContext& context) {
     const auto m = member.As<Owner, M>();
     FieldCodec<M>::Copy(static_cast<const Owner*>(source)->*m, static_cast<Owner*>(target)->*m, context);
+  }
+
+  static bool CallPlain(const ErasedMember& member, void* owner, const MessageArg&) {
+    (static_cast<Owner*>(owner)->*member.As<Owner, void()>())();
+    return true;
+  }
+  template <class A>
+  static bool CallWith(const ErasedMember& member, void* owner, const MessageArg& arg) {
+    using Arg = std::remove_cvref_t<A>;
+    const auto method = member.As<Owner, void(A)>();
+    Owner* self = static_cast<Owner*>(owner);
+    if constexpr (std::is_same_v<Arg, MessageArg>) {
+      (self->*method)(arg);
+      return true;
+    } else if constexpr (std::is_same_v<Arg, float>) {
+      if (auto* i = std::get_if<int>(&arg)) {
+        (self->*method)(static_cast<float>(*i));
+        return true;
+      }
+      if (auto* f = std::get_if<float>(&arg)) {
+        (self->*method)(*f);
+        return true;
+      }
+      return false;
+    } else {
+      auto* value = std::get_if<Arg>(&arg);
+      if (!value) return false;
+      (self->*method)(*value);
+      return true;
+    }
   }
 
   TypeInfo& type_;

@@ -20,8 +20,8 @@ class Object;
 class ReadContext;
 class CloneContext;
 
-// A data member pointer of any class and type, kept as bytes for the field's operations,
-// which know its type, to restore.
+// A member pointer (to data or to a method) of any class and type, kept as bytes for a
+// function that knows its type to restore.
 struct ErasedMember {
   alignas(8) unsigned char bytes[16] = {};
 
@@ -40,15 +40,18 @@ struct ErasedMember {
   }
 };
 
-// One operation of a field: a plain function of the field's type and its member pointer.
-// Tables are made in every source that names a type, so this stays far lighter than a
-// std::function per field.
-template <class... Args>
-struct FieldOperation {
-  void (*call)(const ErasedMember& member, Args... args) = nullptr;
+// A call through a member pointer: a plain function that knows the pointer's type, with the
+// pointer kept beside it. Field tables and method lists are made in every source that names a
+// type, so this stays far lighter to compile than a std::function per entry.
+template <class Signature>
+struct ErasedCall;
+
+template <class R, class... Args>
+struct ErasedCall<R(Args...)> {
+  R (*call)(const ErasedMember& member, Args... args) = nullptr;
   ErasedMember member;
 
-  void operator()(Args... args) const { call(member, args...); }
+  R operator()(Args... args) const { return call(member, args...); }
   explicit operator bool() const { return call != nullptr; }
 };
 
@@ -56,16 +59,16 @@ struct FieldOperation {
 // copied onto another instance (with references remapped when cloning).
 struct FieldInfo {
   std::string name;
-  FieldOperation<void* /*owner*/, const Json& /*value*/, ReadContext&> read;
-  FieldOperation<const void* /*owner*/, Json& /*out*/> write;
-  FieldOperation<const void* /*source*/, void* /*target*/, CloneContext&> copy;
+  ErasedCall<void(void* owner, const Json& value, ReadContext& context)> read;
+  ErasedCall<void(const void* owner, Json& out)> write;
+  ErasedCall<void(const void* source, void* target, CloneContext& context)> copy;
 };
 
 // A method reachable by name (messages, delayed calls, animation events).
 struct MethodInfo {
   std::string name;
   // Returns false when the argument does not fit the method.
-  std::function<bool(void* owner, const MessageArg& arg)> call;
+  ErasedCall<bool(void* owner, const MessageArg& arg)> call;
 };
 
 class TypeInfo {
