@@ -10,12 +10,12 @@ namespace engine {
 // Authored enums of the animation data may be written by name ("Loop") or by value (2).
 template <class E, size_t N>
 void ReadEnumField(const Json& j, E& value, ReadContext& context, const std::pair<const char*, E> (&names)[N]) {
-  if (j.is_number_integer()) {
-    value = static_cast<E>(j.get<int64_t>());
+  if (FieldJson::IsInteger(j)) {
+    value = static_cast<E>(FieldJson::Int64(j));
     return;
   }
-  if (j.is_string()) {
-    const std::string text = j.get<std::string>();
+  if (FieldJson::IsString(j)) {
+    const std::string& text = FieldJson::String(j);
     for (const auto& [name, e] : names) {
       if (text == name) {
         value = e;
@@ -32,11 +32,11 @@ template <class E, size_t N>
 void WriteEnumField(Json& out, E value, const std::pair<const char*, E> (&names)[N]) {
   for (const auto& [name, e] : names) {
     if (e == value) {
-      out = name;
+      FieldJson::SetString(out, name);
       return;
     }
   }
-  out = static_cast<int64_t>(value);
+  FieldJson::SetInt64(out, static_cast<int64_t>(value));
 }
 
 }  // namespace engine

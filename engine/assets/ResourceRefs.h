@@ -98,19 +98,22 @@ template <class R>
 struct FieldCodec<DataRef<R>> {
   static void Read(const Json& j, DataRef<R>& v, ReadContext& c) {
     v = DataRef<R>();
-    if (j.is_null()) return;
-    if (!j.is_string()) {
+    if (FieldJson::IsNull(j)) return;
+    if (!FieldJson::IsString(j)) {
       c.Error("expected a data asset path");
       return;
     }
-    v.path_ = j.get<std::string>();
+    v.path_ = FieldJson::String(j);
     std::string error;
     if (!v.Load(error)) {
       v.failed_ = true;
       c.Error(error);
     }
   }
-  static void Write(Json& out, const DataRef<R>& v) { out = v.Path().empty() ? Json(nullptr) : Json(v.Path()); }
+  static void Write(Json& out, const DataRef<R>& v) {
+    if (v.Path().empty()) FieldJson::SetNull(out);
+    else FieldJson::SetString(out, v.Path());
+  }
   static void Copy(const DataRef<R>& source, DataRef<R>& target, CloneContext&) { target = source; }
 };
 

@@ -119,15 +119,15 @@ template <class R>
 std::shared_ptr<R> Resources::LoadData(const std::string& path) {
   auto text = LoadJsonText(path);
   if (!text) return nullptr;
-  Json json;
   std::string where;
   ReadContext context(path);
-  if (!ParseAuthoredJson(text->Text(), json, where)) {
+  const std::shared_ptr<const Json> json = ParseAuthoredJsonTree(text->Text(), where);
+  if (!json) {
     context.Error("the file is not valid JSON: " + where);
     return nullptr;
   }
   auto record = std::make_shared<R>();
-  FieldCodec<R>::Read(json, *record, context);
+  FieldCodec<R>::Read(*json, *record, context);
   return record;
 }
 
@@ -140,13 +140,13 @@ std::shared_ptr<R> Resources::LoadDataAsset(const std::string& path, std::string
     error = "data asset '" + path + "' not found";
     return nullptr;
   }
-  Json json;
   std::string where;
-  if (!ParseAuthoredJson(file->bytes, json, where)) {
+  const std::shared_ptr<const Json> json = ParseAuthoredJsonTree(file->bytes, where);
+  if (!json) {
     error = "data asset '" + path + "': " + file->filePath + " is not valid JSON: " + where;
     return nullptr;
   }
-  if (!json.is_object()) {
+  if (!FieldJson::IsObject(*json)) {
     error = "data asset '" + path + "': " + file->filePath + " is not a JSON object";
     return nullptr;
   }
@@ -156,10 +156,10 @@ std::shared_ptr<R> Resources::LoadDataAsset(const std::string& path, std::string
   dataAssets_[key] = record;
   ReadContext context(file->filePath);
   for (const FieldInfo* field : DataAssetType<R>().AllFields()) {
-    auto it = json.find(field->name);
-    if (it == json.end()) continue;
+    const Json* value = FieldJson::Find(*json, field->name);
+    if (!value) continue;
     ReadScope scope(context, field->name);
-    field->read(record.get(), *it, context);
+    field->read(record.get(), *value, context);
   }
   context.RunDeferred();
   return record;

@@ -5,7 +5,108 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+bool FieldJson::IsNull(const Json& j) { return j.is_null(); }
+bool FieldJson::IsString(const Json& j) { return j.is_string(); }
+bool FieldJson::IsObject(const Json& j) { return j.is_object(); }
+bool FieldJson::IsArray(const Json& j) { return j.is_array(); }
+bool FieldJson::IsInteger(const Json& j) { return j.is_number_integer(); }
+std::size_t FieldJson::Size(const Json& j) { return j.size(); }
+const Json& FieldJson::At(const Json& j, std::size_t index) { return j[index]; }
+
+const Json* FieldJson::Find(const Json& j, std::string_view key) {
+  if (!j.is_object()) return nullptr;
+  const auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
+const std::string& FieldJson::String(const Json& j) { return j.get_ref<const std::string&>(); }
+std::int64_t FieldJson::Int64(const Json& j) { return j.get<std::int64_t>(); }
+
+void FieldJson::SetNull(Json& out) { out = nullptr; }
+void FieldJson::SetString(Json& out, std::string_view text) { out = std::string(text); }
+void FieldJson::SetInt64(Json& out, std::int64_t value) { out = value; }
+void FieldJson::SetUInt64(Json& out, std::uint64_t value) { out = value; }
+void FieldJson::SetDouble(Json& out, double value) { out = value; }
+void FieldJson::SetBool(Json& out, bool value) { out = value; }
+void FieldJson::SetArray(Json& out) { out = Json::array(); }
+
+Json& FieldJson::Append(Json& array) {
+  array.push_back(nullptr);
+  return array.back();
+}
+
+void FieldJson::SetObject(Json& out) { out = Json::object(); }
+Json& FieldJson::Member(Json& object, const std::string& key) { return object[key]; }
+
+FieldJson::Number FieldJson::ReadInteger(const Json& j, std::int64_t& integer, double& real, ReadContext& c) {
+  if (j.is_number_integer()) {
+    integer = j.get<std::int64_t>();
+    return Number::Integer;
+  }
+  if (j.is_number_float()) {
+    real = j.get<double>();
+    return Number::Float;
+  }
+  if (j.is_boolean()) {
+    integer = j.get<bool>() ? 1 : 0;
+    return Number::Integer;
+  }
+  c.Error("expected an integer");
+  return Number::None;
+}
+
+bool FieldJson::ReadNumber(const Json& j, double& value, ReadContext& c) {
+  if (!j.is_number()) {
+    c.Error("expected a number");
+    return false;
+  }
+  value = j.get<double>();
+  return true;
+}
+
+bool FieldJson::ReadEnum(const Json& j, std::int64_t& value, ReadContext& c) {
+  if (!j.is_number_integer()) {
+    c.Error("expected an enum value as an integer");
+    return false;
+  }
+  value = j.get<std::int64_t>();
+  return true;
+}
+
+bool FieldJson::ReadReference(const Json& j, std::string& path, std::string& component, bool& isNull,
+                              ReadContext& c) {
+  isNull = j.is_null();
+  if (isNull) return true;
+  if (j.is_string()) {
+    path = j.get<std::string>();
+    return true;
+  }
+  if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
+    path = j["ref"].get<std::string>();
+    if (j.contains("component") && j["component"].is_string()) component = j["component"].get<std::string>();
+    return true;
+  }
+  c.Error("expected a reference (an object path or {\"ref\": path, \"component\": type})");
+  return false;
+}
+
+void FieldCodec<bool>::Read(const Json& j, bool& v, ReadContext& c) {
+  if (j.is_boolean()) v = j.get<bool>();
+  else if (j.is_number_integer()) v = j.get<int64_t>() != 0;
+  else c.Error("expected a boolean");
+}
+void FieldCodec<bool>::Write(Json& out, const bool& v) { out = v; }
+
+void FieldCodec<std::string>::Read(const Json& j, std::string& v, ReadContext& c) {
+  if (j.is_string()) v = j.get<std::string>();
+  else if (j.is_null()) v.clear();
+  else c.Error("expected a string");
+}
+void FieldCodec<std::string>::Write(Json& out, const std::string& v) { out = v; }
 
 double FloatForJson(float value) {
   if (!std::isfinite(value)) return 0.0;
@@ -44,6 +145,12 @@ bool ParseAuthoredJson(std::string_view text, Json& out, std::string& error) {
   }
   out = Json();
   return false;
+}
+
+std::shared_ptr<const Json> ParseAuthoredJsonTree(std::string_view text, std::string& error) {
+  auto tree = std::make_shared<Json>();
+  if (!ParseAuthoredJson(text, *tree, error)) return nullptr;
+  return tree;
 }
 
 bool ReadFloats(const Json& j, float* out, int count, const char* const* names, ReadContext& c) {

@@ -1,11 +1,11 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/ReadContext.h"
 #include "engine/core/Ref.h"
@@ -31,30 +31,75 @@ struct PlainCopy {
   static void Copy(const T& source, T& target, CloneContext&) { target = source; }
 };
 
+
+// What codecs written in headers may do with a JSON value. The tree itself is only declared
+// here, so the many headers with field tables stay light; the work happens in FieldCodec.cpp.
+struct FieldJson {
+  static bool IsNull(const Json& j);
+  static bool IsString(const Json& j);
+  static bool IsObject(const Json& j);
+  static bool IsArray(const Json& j);
+  static bool IsInteger(const Json& j);
+  static std::size_t Size(const Json& j);
+  static const Json& At(const Json& j, std::size_t index);
+  // The member `key` of an object; null when `j` is no object or has no such member.
+  static const Json* Find(const Json& j, std::string_view key);
+  // Only for a string value.
+  static const std::string& String(const Json& j);
+  // Only for an integer value.
+  static std::int64_t Int64(const Json& j);
+
+  static void SetNull(Json& out);
+  static void SetString(Json& out, std::string_view text);
+  static void SetInt64(Json& out, std::int64_t value);
+  static void SetUInt64(Json& out, std::uint64_t value);
+  static void SetDouble(Json& out, double value);
+  static void SetBool(Json& out, bool value);
+  static void SetArray(Json& out);
+  // Appends a null element to an array and returns it for writing.
+  static Json& Append(Json& array);
+  static void SetObject(Json& out);
+  // The member `key` of an object for writing, added as null when missing.
+  static Json& Member(Json& object, const std::string& key);
+
+  // The codecs' shared readers: false (and the error reported) when the value does not fit.
+  enum class Number : std::uint8_t { None, Integer, Float };
+  static Number ReadInteger(const Json& j, std::int64_t& integer, double& real, ReadContext& c);
+  static bool ReadNumber(const Json& j, double& value, ReadContext& c);
+  static bool ReadEnum(const Json& j, std::int64_t& value, ReadContext& c);
+  // A reference: `isNull` set for null; false after reporting anything else that is no reference.
+  static bool ReadReference(const Json& j, std::string& path, std::string& component, bool& isNull,
+                            ReadContext& c);
+};
+
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-  static void Read(const Json& j, bool& v, ReadContext& c) {
-    if (j.is_boolean()) v = j.get<bool>();
-    else if (j.is_number_integer()) v = j.get<int64_t>() != 0;
-    else c.Error("expected a boolean");
-  }
-  static void Write(Json& out, const bool& v) { out = v; }
+  static void Read(const Json& j, bool& v, ReadContext& c);
+  static void Write(Json& out, const bool& v);
 };
 
 template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct FieldCodec<T> : PlainCopy<T> {
   static void Read(const Json& j, T& v, ReadContext& c) {
-    if (j.is_number_integer()) v = static_cast<T>(j.get<int64_t>());
-    else if (j.is_number_float()) v = static_cast<T>(j.get<double>());
-    else if (j.is_boolean()) v = j.get<bool>() ? 1 : 0;
-    else c.Error("expected an integer");
+    std::int64_t integer = 0;
+    double real = 0;
+    switch (FieldJson::ReadInteger(j, integer, real, c)) {
+      case FieldJson::Number::Integer: v = static_cast<T>(integer); break;
+      case FieldJson::Number::Float: v = static_cast<T>(real); break;
+      case FieldJson::Number::None: break;
+    }
   }
-  static void Write(Json& out, const T& v) { out = v; }
+  static void Write(Json& out, const T& v) {
+    if constexpr (std::is_signed_v<T>) FieldJson::SetInt64(out, static_cast<std::int64_t>(v));
+    else FieldJson::SetUInt64(out, static_cast<std::uint64_t>(v));
+  }
 };
 
 // Parses an authored file's text. On failure `error` says where: "line 3, column 7: <reason>".
 bool ParseAuthoredJson(std::string_view text, Json& out, std::string& error);
+// The same for code that only holds the tree: null on failure.
+std::shared_ptr<const Json> ParseAuthoredJsonTree(std::string_view text, std::string& error);
 
 // A float written as its shortest text form, so 0.1f is written 0.1.
 double FloatForJson(float value);
@@ -63,12 +108,12 @@ template <class T>
   requires std::is_floating_point_v<T>
 struct FieldCodec<T> : PlainCopy<T> {
   static void Read(const Json& j, T& v, ReadContext& c) {
-    if (j.is_number()) v = static_cast<T>(j.get<double>());
-    else c.Error("expected a number");
+    double value = 0;
+    if (FieldJson::ReadNumber(j, value, c)) v = static_cast<T>(value);
   }
   static void Write(Json& out, const T& v) {
-    if constexpr (std::is_same_v<T, float>) out = FloatForJson(v);
-    else out = v;
+    if constexpr (std::is_same_v<T, float>) FieldJson::SetDouble(out, FloatForJson(v));
+    else FieldJson::SetDouble(out, static_cast<double>(v));
   }
 };
 
@@ -76,20 +121,16 @@ template <class T>
   requires std::is_enum_v<T>
 struct FieldCodec<T> : PlainCopy<T> {
   static void Read(const Json& j, T& v, ReadContext& c) {
-    if (j.is_number_integer()) v = static_cast<T>(j.get<int64_t>());
-    else c.Error("expected an enum value as an integer");
+    std::int64_t value = 0;
+    if (FieldJson::ReadEnum(j, value, c)) v = static_cast<T>(value);
   }
-  static void Write(Json& out, const T& v) { out = static_cast<int64_t>(v); }
+  static void Write(Json& out, const T& v) { FieldJson::SetInt64(out, static_cast<std::int64_t>(v)); }
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-  static void Read(const Json& j, std::string& v, ReadContext& c) {
-    if (j.is_string()) v = j.get<std::string>();
-    else if (j.is_null()) v.clear();
-    else c.Error("expected a string");
-  }
-  static void Write(Json& out, const std::string& v) { out = v; }
+  static void Read(const Json& j, std::string& v, ReadContext& c);
+  static void Write(Json& out, const std::string& v);
 };
 
 // Reads N floats from an array [a, b, ...] or an object {"x": a, ...}.
@@ -142,24 +183,21 @@ struct FieldCodec<AnimationCurve> : PlainCopy<AnimationCurve> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void Read(const Json& j, std::vector<T>& v, ReadContext& c) {
-    if (!j.is_array()) {
+    if (!FieldJson::IsArray(j)) {
       c.Error("expected a list");
       return;
     }
+    const size_t size = FieldJson::Size(j);
     v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    v.resize(size);
+    for (size_t i = 0; i < size; ++i) {
       ReadScope scope(c, i);
-      FieldCodec<T>::Read(j[i], v[i], c);
+      FieldCodec<T>::Read(FieldJson::At(j, i), v[i], c);
     }
   }
   static void Write(Json& out, const std::vector<T>& v) {
-    out = Json::array();
-    for (const T& item : v) {
-      Json element;
-      FieldCodec<T>::Write(element, item);
-      out.push_back(std::move(element));
-    }
+    FieldJson::SetArray(out);
+    for (const T& item : v) FieldCodec<T>::Write(FieldJson::Append(out), item);
   }
   static void Copy(const std::vector<T>& source, std::vector<T>& target, CloneContext& c) {
     target.resize(source.size());
@@ -172,19 +210,12 @@ struct FieldCodec<std::vector<T>> {
 template <class T>
 struct FieldCodec<Ref<T>> {
   static void Read(const Json& j, Ref<T>& v, ReadContext& c) {
-    if (j.is_null()) {
-      v = nullptr;
-      return;
-    }
     std::string path;
     std::string component;
-    if (j.is_string()) {
-      path = j.get<std::string>();
-    } else if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
-      path = j["ref"].get<std::string>();
-      if (j.contains("component") && j["component"].is_string()) component = j["component"].get<std::string>();
-    } else {
-      c.Error("expected a reference (an object path or {\"ref\": path, \"component\": type})");
+    bool isNull = false;
+    if (!FieldJson::ReadReference(j, path, component, isNull, c)) return;
+    if (isNull) {
+      v = nullptr;
       return;
     }
     std::string where = c.Path();
@@ -208,12 +239,9 @@ struct FieldCodec<Ref<T>> {
   }
   static void Write(Json& out, const Ref<T>& v) {
     T* target = v.Get();
-    if (!target) {
-      out = nullptr;
-      return;
-    }
-    const Object* object = dynamic_cast<const Object*>(target);
-    out = object ? Json(object->Name()) : Json(nullptr);
+    const Object* object = target ? dynamic_cast<const Object*>(target) : nullptr;
+    if (object) FieldJson::SetString(out, object->Name());
+    else FieldJson::SetNull(out);
   }
   static void Copy(const Ref<T>& source, Ref<T>& target, CloneContext& c) {
     T* original = source.Get();
@@ -237,16 +265,16 @@ template <class A>
   requires requires { A::StaticAssetType(); }
 struct FieldCodec<std::shared_ptr<A>> {
   static void Read(const Json& j, std::shared_ptr<A>& v, ReadContext& c) {
-    if (j.is_null()) {
+    if (FieldJson::IsNull(j)) {
       v.reset();
       return;
     }
-    if (!j.is_string()) {
+    if (!FieldJson::IsString(j)) {
       c.Error("expected an asset path");
       return;
     }
     std::string error;
-    auto asset = LoadAssetForField(j.get<std::string>(), A::StaticAssetType(), error);
+    auto asset = LoadAssetForField(FieldJson::String(j), A::StaticAssetType(), error);
     if (!asset) {
       c.Error(error);
       return;
@@ -254,7 +282,8 @@ struct FieldCodec<std::shared_ptr<A>> {
     v = std::static_pointer_cast<A>(asset);
   }
   static void Write(Json& out, const std::shared_ptr<A>& v) {
-    out = v ? Json(AssetPathOf(v.get())) : Json(nullptr);
+    if (v) FieldJson::SetString(out, AssetPathOf(v.get()));
+    else FieldJson::SetNull(out);
   }
   static void Copy(const std::shared_ptr<A>& source, std::shared_ptr<A>& target, CloneContext&) { target = source; }
 };

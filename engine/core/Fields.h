@@ -20,58 +20,73 @@ class Fields {
 
   template <class M>
   Fields& Add(std::string name, M Owner::*member) {
+    const ErasedMember erased = ErasedMember::Of(member);
     FieldInfo field;
     field.name = std::move(name);
-    field.read = [member](void* owner, const Json& value, ReadContext& context) {
-      FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member, context);
-    };
-    field.write = [member](const void* owner, Json& out) {
-      FieldCodec<M>::Write(out, static_cast<const Owner*>(owner)->*member);
-    };
-    field.copy = [member](const void* source, void* target, CloneContext& context) {
-      FieldCodec<M>::Copy(static_cast<const Owner*>(source)->*member, static_cast<Owner*>(target)->*member, context);
-    };
+    field.read = {&Read<M>, erased};
+    field.write = {&Write<M>, erased};
+    field.copy = {&Copy<M>, erased};
     type_.AddField(std::move(field));
     return *this;
   }
 
   // A method callable by name with no argument (any sent argument is ignored).
   Fields& Method(std::string name, void (Owner::*method)()) {
-    type_.AddMethod({std::move(name), [method](void* owner, const MessageArg&) {
-                       (static_cast<Owner*>(owner)->*method)();
-                       return true;
-                     }});
+    type_.AddMethod({std::move(name), {&CallPlain, ErasedMember::Of(method)}});
     return *this;
   }
 
   template <class A>
   Fields& Method(std::string name, void (Owner::*method)(A)) {
-    using Arg = std::remove_cvref_t<A>;
-    type_.AddMethod({std::move(name), [method](void* owner, const MessageArg& arg) {
-                       if constexpr (std::is_same_v<Arg, MessageArg>) {
-                         (static_cast<Owner*>(owner)->*method)(arg);
-                         return true;
-                       } else if constexpr (std::is_same_v<Arg, float>) {
-                         if (auto* i = std::get_if<int>(&arg)) {
-                           (static_cast<Owner*>(owner)->*method)(static_cast<float>(*i));
-                           return true;
-                         }
-                         if (auto* f = std::get_if<float>(&arg)) {
-                           (static_cast<Owner*>(owner)->*method)(*f);
-                           return true;
-                         }
-                         return false;
-                       } else {
-                         auto* value = std::get_if<Arg>(&arg);
-                         if (!value) return false;
-                         (static_cast<Owner*>(owner)->*method)(*value);
-                         return true;
-                       }
-                     }});
+    type_.AddMethod({std::move(name), {&CallWith<A>, ErasedMember::Of(method)}});
     return *this;
   }
 
  private:
+  template <class M>
+  static void Read(const ErasedMember& member, void* owner, const Json& value, ReadContext& context) {
+    FieldCodec<M>::Read(value, static_cast<Owner*>(owner)->*member.As<Owner, M>(), context);
+  }
+  template <class M>
+  static void Write(const ErasedMember& member, const void* owner, Json& out) {
+    FieldCodec<M>::Write(out, static_cast<const Owner*>(owner)->*member.As<Owner, M>());
+  }
+  template <class M>
+  static void Copy(const ErasedMember& member, const void* source, void* target, CloneContext& context) {
+    const auto m = member.As<Owner, M>();
+    FieldCodec<M>::Copy(static_cast<const Owner*>(source)->*m, static_cast<Owner*>(target)->*m, context);
+  }
+
+  static bool CallPlain(const ErasedMember& member, void* owner, const MessageArg&) {
+    (static_cast<Owner*>(owner)->*member.As<Owner, void()>())();
+    return true;
+  }
+  template <class A>
+  static bool CallWith(const ErasedMember& member, void* owner, const MessageArg& arg) {
+    using Arg = std::remove_cvref_t<A>;
+    const auto method = member.As<Owner, void(A)>();
+    Owner* self = static_cast<Owner*>(owner);
+    if constexpr (std::is_same_v<Arg, MessageArg>) {
+      (self->*method)(arg);
+      return true;
+    } else if constexpr (std::is_same_v<Arg, float>) {
+      if (auto* i = std::get_if<int>(&arg)) {
+        (self->*method)(static_cast<float>(*i));
+        return true;
+      }
+      if (auto* f = std::get_if<float>(&arg)) {
+        (self->*method)(*f);
+        return true;
+      }
+      return false;
+    } else {
+      auto* value = std::get_if<Arg>(&arg);
+      if (!value) return false;
+      (self->*method)(*value);
+      return true;
+    }
+  }
+
   TypeInfo& type_;
 };
 
@@ -112,20 +127,20 @@ template <class R>
   requires HasOwnReflect<R>
 struct FieldCodec<R> {
   static void Read(const Json& j, R& v, ReadContext& c) {
-    if (!j.is_object()) {
+    if (!FieldJson::IsObject(j)) {
       c.Error("expected an object");
       return;
     }
     for (const FieldInfo* field : RecordType<R>().AllFields()) {
-      auto it = j.find(field->name);
-      if (it == j.end()) continue;
+      const Json* value = FieldJson::Find(j, field->name);
+      if (!value) continue;
       ReadScope scope(c, field->name);
-      field->read(&v, *it, c);
+      field->read(&v, *value, c);
     }
   }
   static void Write(Json& out, const R& v) {
-    out = Json::object();
-    for (const FieldInfo* field : RecordType<R>().AllFields()) field->write(&v, out[field->name]);
+    FieldJson::SetObject(out);
+    for (const FieldInfo* field : RecordType<R>().AllFields()) field->write(&v, FieldJson::Member(out, field->name));
   }
   static void Copy(const R& source, R& target, CloneContext& c) {
     for (const FieldInfo* field : RecordType<R>().AllFields()) field->copy(&source, &target, c);

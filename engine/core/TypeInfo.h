@@ -1,11 +1,13 @@
 #pragma once
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the declarations: the JSON machinery stays in the sources that read and write it.
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/MessageArg.h"
 #include "engine/core/Object.h"
@@ -18,20 +20,55 @@ class Object;
 class ReadContext;
 class CloneContext;
 
+// A member pointer (to data or to a method) of any class and type, kept as bytes for a
+// function that knows its type to restore.
+struct ErasedMember {
+  alignas(8) unsigned char bytes[16] = {};
+
+  template <class Owner, class M>
+  static ErasedMember Of(M Owner::*member) {
+    static_assert(sizeof(member) <= sizeof(bytes));
+    ErasedMember erased;
+    std::memcpy(erased.bytes, &member, sizeof(member));
+    return erased;
+  }
+  template <class Owner, class M>
+  M Owner::*As() const {
+    M Owner::*member;
+    std::memcpy(&member, bytes, sizeof(member));
+    return member;
+  }
+};
+
+// A call through a member pointer: a plain function that knows the pointer's type, with the
+// pointer kept beside it. Field tables and method lists are made in every source that names a
+// type, so this stays far lighter to compile than a std::function per entry.
+template <class Signature>
+struct ErasedCall;
+
+template <class R, class... Args>
+struct ErasedCall<R(Args...)> {
+  R (*call)(const ErasedMember& member, Args... args) = nullptr;
+  ErasedMember member;
+
+  R operator()(Args... args) const { return call(member, args...); }
+  explicit operator bool() const { return call != nullptr; }
+};
+
 // One authored field of a reflected type: read from JSON, written to JSON and
 // copied onto another instance (with references remapped when cloning).
 struct FieldInfo {
   std::string name;
-  std::function<void(void* owner, const Json& value, ReadContext& context)> read;
-  std::function<void(const void* owner, Json& out)> write;
-  std::function<void(const void* source, void* target, CloneContext& context)> copy;
+  ErasedCall<void(void* owner, const Json& value, ReadContext& context)> read;
+  ErasedCall<void(const void* owner, Json& out)> write;
+  ErasedCall<void(const void* source, void* target, CloneContext& context)> copy;
 };
 
 // A method reachable by name (messages, delayed calls, animation events).
 struct MethodInfo {
   std::string name;
   // Returns false when the argument does not fit the method.
-  std::function<bool(void* owner, const MessageArg& arg)> call;
+  ErasedCall<bool(void* owner, const MessageArg& arg)> call;
 };
 
 class TypeInfo {

@@ -58,9 +58,11 @@ Quaternion Quaternion::Euler(float xDegrees, float yDegrees, float zDegrees) {
   double hx = xDegrees * kDeg2Rad * 0.5;
   double hy = yDegrees * kDeg2Rad * 0.5;
   double hz = zDegrees * kDeg2Rad * 0.5;
-  double sx = std::sin(hx), cx = std::cos(hx);
-  double sy = std::sin(hy), cy = std::cos(hy);
-  double sz = std::sin(hz), cz = std::cos(hz);
+  // Turns about one or two axes are the common case: sin(±0) is ±0 and cos(±0) is 1 exactly,
+  // so skipping those calls changes no bit of the result.
+  double sx = hx == 0.0 ? hx : std::sin(hx), cx = hx == 0.0 ? 1.0 : std::cos(hx);
+  double sy = hy == 0.0 ? hy : std::sin(hy), cy = hy == 0.0 ? 1.0 : std::cos(hy);
+  double sz = hz == 0.0 ? hz : std::sin(hz), cz = hz == 0.0 ? 1.0 : std::cos(hz);
   // qy * qx * qz expanded.
   return {static_cast<float>(cy * sx * cz + sy * cx * sz),
           static_cast<float>(sy * cx * cz - cy * sx * sz),

@@ -8,6 +8,7 @@
 #include "engine/loop/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Layers.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {

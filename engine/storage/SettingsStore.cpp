@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -50,11 +51,106 @@ bool IsValidEntry(const Json& entry) {
   return false;
 }
 
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path folder) : folder_(std::move(folder)), path_(folder_ / kFileName) {
+// The entries in file order, where each key sits in it, and each entry's saved text, kept
+// until the entry changes so that a save writes out only what changed.
+struct SettingsStore::Table {
+  Json values = Json::object();
+  std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index;
+  std::vector<std::string> texts;  // empty: not written since it changed
+
+  Json::object_t& Object() { return values.get_ref<Json::object_t&>(); }
+  const Json::object_t& Object() const { return values.get_ref<const Json::object_t&>(); }
+  // By position: the map's own operator[] takes a key.
+  Json::object_t::value_type& At(size_t position) { return *(Object().begin() + static_cast<std::ptrdiff_t>(position)); }
+  const Json::object_t::value_type& At(size_t position) const {
+    return *(Object().begin() + static_cast<std::ptrdiff_t>(position));
+  }
+
+  const Json* Find(std::string_view key) const {
+    const auto it = index.find(key);
+    return it == index.end() ? nullptr : &At(it->second).second;
+  }
+
+  void Put(std::string_view key, Json entry) {
+    if (const auto it = index.find(key); it != index.end()) {
+      At(it->second).second = std::move(entry);
+      texts[it->second].clear();
+      return;
+    }
+    Json::object_t& object = Object();
+    // Appended directly: the map's own insert would look for the key again, from the front.
+    object.Json::object_t::Container::emplace_back(std::string(key), std::move(entry));
+    index.emplace(std::string(key), object.size() - 1);
+    texts.emplace_back();
+  }
+
+  bool Erase(std::string_view key) {
+    const auto it = index.find(key);
+    if (it == index.end()) return false;
+    const size_t position = it->second;
+    index.erase(it);
+    Json::object_t& object = Object();
+    object.erase(object.begin() + static_cast<std::ptrdiff_t>(position));
+    texts.erase(texts.begin() + static_cast<std::ptrdiff_t>(position));
+    for (auto& [name, at] : index) {
+      if (at > position) --at;
+    }
+    return true;
+  }
+
+  void Assign(Json document) {
+    values = std::move(document);
+    index.clear();
+    index.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) index.emplace(At(i).first, i);
+    texts.assign(values.size(), std::string());
+  }
+
+  // The same text as the whole store's dump, indented by two: each entry is cut out of the
+  // dump of an object holding it alone, which the serializer writes exactly as it would
+  // inside the whole.
+  std::string Text() {
+    if (values.empty()) return Dump(values);
+    size_t length = 4;
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i].empty()) {
+        Json alone = Json::object();
+        alone.get_ref<Json::object_t&>().Json::object_t::Container::emplace_back(At(i).first, At(i).second);
+        const std::string dumped = Dump(alone);
+        texts[i] = dumped.substr(2, dumped.size() - 4);  // without "{\n" and "\n}"
+      }
+      length += texts[i].size() + 2;
+    }
+    std::string text;
+    text.reserve(length);
+    text += "{\n";
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) text += ",\n";
+      text += texts[i];
+    }
+    text += "\n}";
+    return text;
+  }
+
+  // Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
+  static std::string Dump(const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); }
+};
+
+SettingsStore::SettingsStore(std::filesystem::path folder)
+    : folder_(std::move(folder)), path_(folder_ / kFileName), table_(std::make_unique<Table>()) {
   Load();
 }
+
+SettingsStore::~SettingsStore() = default;
+
+const Json& SettingsStore::Entries() const { return table_->values; }
 
 void SettingsStore::Load() {
   // Only this store writes here, so any partial write is left over from a killed save.
@@ -84,7 +180,7 @@ void SettingsStore::Load() {
   } catch (const std::exception& e) {
     problem = e.what();
   }
-  values_ = Json::object();
+  table_->Assign(Json::object());
 
   const auto moved = Files::MoveFile(path_, aside);
   const std::string where = moved ? "; it was moved to \"" + aside.string() + "\"" : "; " + moved.error;
@@ -102,7 +198,7 @@ void SettingsStore::KeepValidEntries(Json document, const std::filesystem::path&
     dropped.push_back(it.key());
     it = document.erase(it);
   }
-  values_ = std::move(document);
+  table_->Assign(std::move(document));
   if (dropped.empty()) return;
 
   // The rest of the file is good; the whole of it is kept aside for a look, and the next save
@@ -150,15 +246,15 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
   Set(key, kString, std::string(value));
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(std::string(key)); }
+bool SettingsStore::HasKey(std::string_view key) const { return table_->index.contains(key); }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-  if (values_.erase(std::string(key)) > 0) dirty_ = true;
+  if (table_->Erase(key)) dirty_ = true;
 }
 
 void SettingsStore::DeleteAll() {
-  if (values_.empty()) return;
-  values_ = Json::object();
+  if (table_->values.empty()) return;
+  table_->Assign(Json::object());
   dirty_ = true;
 }
 
@@ -168,8 +264,7 @@ bool SettingsStore::Save() {
     Log::Error("Cannot save settings: " + made.error);
     return false;
   }
-  // Text that is not valid UTF-8 is written with replacement characters rather than failing the save.
-  const std::string text = values_.dump(2, ' ', false, Json::error_handler_t::replace);
+  const std::string text = table_->Text();
   if (auto written = Files::WriteAllText(path_, text); !written) {
     Log::Error("Cannot save settings: " + written.error);
     return false;
@@ -187,14 +282,14 @@ void SettingsStore::Set(std::string_view key, const char* type, Json value) {
   Json entry = Json::object();
   entry["type"] = type;
   entry["value"] = std::move(value);
-  values_[std::string(key)] = std::move(entry);
+  table_->Put(key, std::move(entry));
   dirty_ = true;
 }
 
 const Json* SettingsStore::Find(std::string_view key, const char* type) const {
-  const auto it = values_.find(std::string(key));
-  if (it == values_.end() || (*it)["type"] != type) return nullptr;
-  return &(*it)["value"];
+  const Json* entry = table_->Find(key);
+  if (!entry || (*entry)["type"] != type) return nullptr;
+  return &(*entry)["value"];
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -14,13 +15,18 @@ namespace engine {
 // bytes, and floats that are not finite, are refused with a warning and the old value kept.
 // A file that cannot be read is logged once, moved aside as "settings.json.corrupt" and the
 // store starts empty; a bad entry in a readable file is dropped alone (logged, the file
-// copied aside). Partial writes left by a killed save are removed at load. Main thread only.
+// copied aside). Partial writes left by a killed save are removed at load. Keys are found through
+// a hash index kept beside the file's order, so reads and writes do not slow with the store's
+// size. Main thread only.
 class SettingsStore {
  public:
   static constexpr const char* kFileName = "settings.json";
   static constexpr const char* kCorruptSuffix = ".corrupt";
 
   explicit SettingsStore(std::filesystem::path folder);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
 
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -40,9 +46,11 @@ class SettingsStore {
 
   const std::filesystem::path& FilePath() const { return path_; }
   // Every entry as stored, {"key": {"type": ..., "value": ...}}, for checks and digests.
-  const nlohmann::ordered_json& Entries() const { return values_; }
+  const nlohmann::ordered_json& Entries() const;
 
  private:
+  struct Table;
+
   void Load();
   void KeepValidEntries(nlohmann::ordered_json document, const std::filesystem::path& aside);
   void Set(std::string_view key, const char* type, nlohmann::ordered_json value);
@@ -50,7 +58,7 @@ class SettingsStore {
 
   std::filesystem::path folder_;
   std::filesystem::path path_;
-  nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
+  std::unique_ptr<Table> table_;
   bool dirty_ = false;
 };
 

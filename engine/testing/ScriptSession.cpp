@@ -16,6 +16,7 @@
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 

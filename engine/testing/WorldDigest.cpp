@@ -11,6 +11,7 @@
 #include "engine/loop/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/serial/Json.h"
 
 namespace engine {
 namespace {

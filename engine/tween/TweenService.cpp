@@ -94,6 +94,9 @@ void TweenService::MarkKilled(TweenState& state) {
 }
 
 void TweenService::Recycle() {
+  // Nested entries may stay among the roots meanwhile: the frame skips them, and they leave
+  // before any slot is freed, so a reused slot is never listed twice.
+  if (killed_.empty()) return;
   // A killed tween may still be listed among the roots (killed between frames, or by a callback
   // during the advance); freeing it first would advance the blank slot and free it again.
   std::erase_if(roots_, [this](uint32_t slot) {
@@ -137,10 +140,14 @@ void TweenService::Update(double deltaTime, double unscaledDeltaTime) {
 }
 
 void TweenService::Advance(TweenState& state, double dt) {
-  if (!state.TargetAlive()) {
+  if (!state.Bind()) {
     KillSilently(state);
     return;
   }
+  struct Unbind {
+    TweenState& state;
+    ~Unbind() { state.Unbind(); }
+  } unbind{state};
   if (!state.playing) return;
   if (state.complete && !state.backwards) {
     if (state.autoKill) Kill(state, false);  // reached the end through Goto

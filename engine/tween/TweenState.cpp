@@ -67,8 +67,18 @@ float TweenState::EasedValue(float t) const {
   return Easing::Evaluate(ease, t, easeParams);
 }
 
+bool TweenState::Bind() {
+  bound_ = false;
+  if (!Alive(target)) return false;
+  boundSubject_ = subject.IsNone() ? nullptr : Object::Resolve(subject);
+  if (!subject.IsNone() && !boundSubject_) return false;
+  bound_ = true;
+  return true;
+}
+
 void TweenState::Fire(std::function<void()>& callback, bool callbacks) {
   if (!callbacks || !callback) return;
+  bound_ = false;
   // Run a moved-out copy: the callback may replace itself while it runs.
   std::function<void()> run = std::move(callback);
   callback = nullptr;
@@ -89,7 +99,7 @@ void TweenState::Startup(bool callbacks) {
 }
 
 void TweenState::StartTweener() {
-  if (channel == TweenChannel::None || !TargetAlive()) return;
+  if (channel == TweenChannel::None || (!bound_ && !TargetAlive())) return;
   switch (motion) {
     case TweenMotion::Lerp:
     case TweenMotion::Euler:
@@ -232,7 +242,7 @@ void TweenState::ApplyAt(int loop, double t, bool callbacks) {
     ApplySequence(loop, t, callbacks);
     return;
   }
-  if (channel == TweenChannel::None || !TargetAlive()) return;
+  if (channel == TweenChannel::None || (!bound_ && !TargetAlive())) return;
   const bool mirrored = loopType == LoopType::Yoyo && (loop & 1) != 0;
   const float eased = EasedValue(static_cast<float>(mirrored ? 1.0 - t : t));
   ApplyTweener(eased, loopType == LoopType::Incremental ? loop : 0);
@@ -414,7 +424,7 @@ void TweenState::DriveBackward(SequenceItem& item, double time, bool callbacks) 
 
 Transform* TweenState::TargetTransform() const {
   // Transform channels are only ever set up with a Transform subject.
-  return static_cast<Transform*>(Object::Resolve(subject));
+  return static_cast<Transform*>(Subject());
 }
 
 Vector4 TweenState::Masked(const Vector4& current, const Vector4& value) const {
@@ -444,7 +454,7 @@ Vector4 TweenState::ReadVector() const {
                                    [](const TweenAccess<Color>& a) { return Vector4(a.get()); }},
                         custom);
     case TweenChannel::TargetColor: {
-      Object* object = Object::Resolve(subject);
+      Object* object = Subject();
       return object && colorGet ? Vector4(colorGet(*object)) : Vector4();
     }
     default: return {};
@@ -478,7 +488,7 @@ void TweenState::WriteVector(const Vector4& value) {
       return;
     }
     case TweenChannel::TargetColor: {
-      Object* object = Object::Resolve(subject);
+      Object* object = Subject();
       if (!object || !colorSet) return;
       colorSet(*object, Color(axisMask == 0 ? value : Masked(ReadVector(), value)));
       return;

@@ -77,6 +77,10 @@ class TweenState {
 
   // Alive while both the lifetime target and the tweened object are (either may be none).
   bool TargetAlive() const { return Alive(target) && Alive(subject); }
+  // For one step of the service: checks the targets once and keeps the tweened object, until
+  // Unbind or until a callback runs (which may destroy anything).
+  bool Bind();
+  void Unbind() { bound_ = false; }
   bool Infinite() const { return loops < 0; }
   // Length of all loops, without the delay; infinite for endless loops.
   double FullDuration() const;
@@ -176,6 +180,10 @@ class TweenState {
   double sequenceTime = 0;
 
  private:
+  bool bound_ = false;
+  Object* boundSubject_ = nullptr;
+  Object* Subject() const { return bound_ ? boundSubject_ : Object::Resolve(subject); }
+
   static bool Alive(ObjectHandle handle) { return handle.IsNone() || Object::Resolve(handle) != nullptr; }
   void ApplyAt(int loop, double t, bool callbacks);
   void ApplyTweener(float eased, int increments);

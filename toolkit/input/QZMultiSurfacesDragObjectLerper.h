@@ -37,7 +37,7 @@ template <>
 struct FieldCodec<std::shared_ptr<QZCommon::QZMultiSurfacesDragObjectLerper>> {
   using Lerper = QZCommon::QZMultiSurfacesDragObjectLerper;
   static void Read(const Json& j, std::shared_ptr<Lerper>& v, ReadContext& c) {
-    if (j.is_null()) {
+    if (engine::FieldJson::IsNull(j)) {
       v.reset();
       return;
     }
@@ -46,7 +46,7 @@ struct FieldCodec<std::shared_ptr<QZCommon::QZMultiSurfacesDragObjectLerper>> {
   }
   static void Write(Json& out, const std::shared_ptr<Lerper>& v) {
     if (!v) {
-      out = nullptr;
+      engine::FieldJson::SetNull(out);
       return;
     }
     FieldCodec<Lerper>::Write(out, *v);

@@ -7,6 +7,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/TempDir.h"
 #include "support/LogCapture.h"

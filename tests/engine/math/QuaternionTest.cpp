@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/math/Mathf.h"
 #include "support/MathExpect.h"
 
@@ -91,6 +94,34 @@ TEST(QuaternionEuler, ReadBackRebuildsTheSameRotationOverAGrid) {
       for (float z = -180; z <= 180; z += 45) {
         Quaternion q = Quaternion::Euler(x, y, z);
         ASSERT_TRUE(SameRotation(Quaternion::Euler(q.EulerAngles()), q, 0.01f)) << x << " " << y << " " << z;
+      }
+    }
+  }
+}
+
+// The Euler build with every sine and cosine computed, as a reference for the one that skips
+// the zero angles' calls: both must agree to the bit, signed zeros included, since tweens and
+// scripted runs replay on these values.
+Quaternion EulerWithEveryCall(float xDegrees, float yDegrees, float zDegrees) {
+  constexpr double kDeg2Rad = 3.14159265358979323846 / 180.0;
+  const double hx = xDegrees * kDeg2Rad * 0.5, hy = yDegrees * kDeg2Rad * 0.5, hz = zDegrees * kDeg2Rad * 0.5;
+  const double sx = std::sin(hx), cx = std::cos(hx);
+  const double sy = std::sin(hy), cy = std::cos(hy);
+  const double sz = std::sin(hz), cz = std::cos(hz);
+  return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
+          static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
+}
+
+TEST(QuaternionEuler, ZeroAnglesGiveTheSameBitsAsTheFullBuild) {
+  const float values[] = {0.0f, -0.0f, 1e-30f, -1e-30f, 0.5f, -37.25f, 90.0f, 180.0f, -270.0f, 719.9f, 1e6f};
+  for (float x : values) {
+    for (float y : values) {
+      for (float z : {0.0f, -0.0f, 30.0f, -1e-30f}) {
+        SCOPED_TRACE(::testing::Message() << x << ", " << y << ", " << z);
+        const Quaternion got = Quaternion::Euler(x, y, z);
+        const Quaternion want = EulerWithEveryCall(x, y, z);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof(Quaternion)), 0)
+            << got.x << " " << got.y << " " << got.z << " " << got.w;
       }
     }
   }

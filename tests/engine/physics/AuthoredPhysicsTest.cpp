@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "support/LogCapture.h"
 #include "support/MathExpect.h"

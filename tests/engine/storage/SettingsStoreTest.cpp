@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <random>
 
 #include "engine/core/Log.h"
+#include "engine/serial/Json.h"
 #include "engine/serial/Utf.h"
 #include "engine/storage/Files.h"
 #include "support/LogCapture.h"
@@ -120,6 +122,60 @@ TEST_F(SettingsStoreTest, FileKeepsKeysInWriteOrder) {
   const std::string text = Files::ReadAllText(File()).value;
   EXPECT_LT(text.find("zebra"), text.find("apple"));
   EXPECT_LT(text.find("apple"), text.find("mango"));
+}
+
+// Writes, overwrites, deletions and saves in any mix find the right entry by key and leave the file
+// in first-write order, in the store and after a reload, as a plain ordered list would.
+TEST_F(SettingsStoreTest, MixedWritesAndDeletionsMatchAnOrderedList) {
+  std::mt19937 random(7);
+  std::vector<std::pair<std::string, int>> expected;  // in first-write order
+  SettingsStore store(folder_);
+  const auto check = [&](const SettingsStore& s) {
+    ASSERT_EQ(s.Entries().size(), expected.size());
+    size_t position = 0;
+    for (const auto& [key, entry] : s.Entries().items()) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(key, expected[position].first);
+      EXPECT_EQ(entry["value"].get<int>(), expected[position].second);
+      EXPECT_EQ(s.GetInt(key, -1), expected[position].second);
+      ++position;
+    }
+    for (int k = 0; k < 40; ++k) {
+      const std::string key = "k" + std::to_string(k);
+      const bool present = std::any_of(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; });
+      EXPECT_EQ(s.HasKey(key), present) << key;
+    }
+  };
+  for (int step = 0; step < 600; ++step) {
+    const std::string key = "k" + std::to_string(random() % 40);
+    const auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; });
+    if (random() % 3 == 0) {
+      store.DeleteKey(key);
+      if (it != expected.end()) expected.erase(it);
+    } else {
+      const int value = static_cast<int>(random() % 1000);
+      store.SetInt(key, value);
+      if (it != expected.end()) it->second = value;
+      else expected.emplace_back(key, value);
+    }
+    if (step % 50 == 0) {
+      SCOPED_TRACE(step);
+      check(store);
+      // Saves reuse the text of unchanged entries; the file still reads as the whole store's dump.
+      ASSERT_TRUE(store.Save());
+      EXPECT_EQ(Files::ReadAllText(File()).value,
+                store.Entries().dump(2, ' ', false, Json::error_handler_t::replace));
+    }
+  }
+  check(store);
+  ASSERT_TRUE(store.Save());
+  SettingsStore reloaded(folder_);
+  check(reloaded);
+  reloaded.DeleteAll();
+  expected.clear();
+  reloaded.SetInt("k1", 5);
+  expected.emplace_back("k1", 5);
+  check(reloaded);
 }
 
 TEST_F(SettingsStoreTest, DamagedFileStartsEmptyWithOneErrorAndIsKeptAside) {

@@ -236,6 +236,27 @@ TEST_F(TweenPlayback, DestroyedTargetKillsTheTweenSilently) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
+// A step checks its targets once; a callback inside the step may destroy them at once, after
+// which nothing of theirs is read or written (the sanitizer build catches any such use).
+TEST_F(TweenPlayback, ACallbackThatDestroysTheTargetAtOnceEndsTheTween) {
+  for (const char* when : {"start", "update"}) {
+    SCOPED_TRACE(when);
+    SceneObject* doomed = SceneObject::Create("doomed");
+    Transform* bystander = SceneObject::Create("bystander")->GetTransform();
+    const auto destroy = [doomed] { Object::DestroyImmediate(doomed); };
+    Tween move = Tweens::MoveX(doomed->GetTransform(), 1.0f, 1.0f).SetLoops(2);
+    if (std::string(when) == "start") move.OnStart(destroy);
+    else move.OnUpdate(destroy);
+    Tweens::MoveX(bystander, 1.0f, 1.0f);
+    test::LogCapture log;
+    host.StepFrames(3);
+    EXPECT_FALSE(move.IsActive());
+    EXPECT_GT(bystander->Position().x, 0.0f);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    Tweens::KillAll();
+  }
+}
+
 TEST_F(TweenPlayback, HandlesOutliveTheirTweensSafely) {
   Tween first = Tweens::MoveX(object, 1.0f, 0.1f);
   host.StepSeconds(0.2);

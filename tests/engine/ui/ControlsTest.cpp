@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/serial/Json.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
