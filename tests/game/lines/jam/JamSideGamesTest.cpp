@@ -182,7 +182,7 @@ TEST_F(Sugar, DroppedOverTheJarTheSugarShowsUntilThePackageHasLeftOnItsWayHome) 
   const auto* own = dynamic_cast<engine::BoxCollider*>(game->draggingCollider.Get());
   ASSERT_NE(trigger, nullptr);
   ASSERT_NE(own, nullptr);
-  const float reach = (trigger->size.x + own->size.x) / 2.0f;
+  const float reach = (trigger->size->x + own->size->x) / 2.0f;
   bool sawItShowingOnTheWay = false;
   // A physics step may pass between the move and the exit.
   while (std::fabs(package->Position().x - jarPoint.x) < reach) {
