@@ -141,11 +141,10 @@ void QZAccountAPIRequest::QZWebRequestOnRequestDone() {
   const WebRequest::QZWebRequest done = *qzWebRequest;
   QZAccountAPICallType callType = currentCallType;
   if (const auto& custom = done.CustomData()) callType = TryParseQZAccountAPICallType(*custom).value_or(callType);
-  // Kept busy until the result is reported, so a request asked for from a callback waits its turn.
-  failurePending = true;
   qzWebRequest.reset();
+  reporting = true;
   const int code = ReadAnswer(done.Request(), callType);
-  failurePending = false;
+  reporting = false;
   Report(code, callType);
 }
 
@@ -184,7 +183,10 @@ int QZAccountAPIRequest::ReadAnswer(const std::shared_ptr<engine::WebRequest>& a
 }
 
 void QZAccountAPIRequest::Report(int code, QZAccountAPICallType callType) {
+  // Busy while the result is told, so a request asked for from a callback waits behind those already waiting.
+  reporting = true;
   OnRequestDone.Invoke(code, callType);
+  reporting = false;
   if (IsBusy() || waiting.empty()) return;
   Pending next = std::move(waiting.front());
   waiting.pop_front();

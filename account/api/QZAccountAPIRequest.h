@@ -48,7 +48,7 @@ class QZAccountAPIRequest {
 
   // The running request, if any.
   std::optional<WebRequest::QZWebRequest> CurrentRequest() const { return qzWebRequest; }
-  bool IsBusy() const { return qzWebRequest.has_value() || failurePending; }
+  bool IsBusy() const { return qzWebRequest.has_value() || failurePending || reporting; }
   std::size_t WaitingCount() const { return waiting.size(); }
 
  private:
@@ -69,6 +69,7 @@ class QZAccountAPIRequest {
   std::optional<WebRequest::QZWebRequest> qzWebRequest;
   QZAccountAPICallType currentCallType = QZAccountAPICallType::Unknown;
   bool failurePending = false;
+  bool reporting = false;
   std::deque<Pending> waiting;
   std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -37,7 +37,11 @@ bool QZAccount::IsLocationInChina() {
 
 void QZAccount::Initialize(std::function<void()> onComplete) {
   QZAccountLogger::Log(AccountObjectName, "Trying to initialize");
-  if (isInitialized || isInitializing) {
+  if (isInitializing) {
+    if (onComplete) pendingCompletions.push_back(std::move(onComplete));
+    return;
+  }
+  if (isInitialized) {
     QZAccountLogger::Log(AccountObjectName, "Already initialized. Skipping.");
     if (onComplete) onComplete();
     return;
@@ -76,6 +80,9 @@ void QZAccount::CompleteInitialization(const std::function<void()>& onComplete) 
   isInitializing = false;
   QZAccountLogger::Log(AccountObjectName, "Initialized.");
   if (onComplete) onComplete();
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(pendingCompletions);
+  for (const auto& completion : waiting) completion();
 }
 
 void QZAccount::Launch() {

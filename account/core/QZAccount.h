@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "account/core/QZAccountDataManager.h"
 #include "account/core/QZAccountEventMessenger.h"
@@ -65,6 +66,8 @@ class QZAccount : public engine::Component {
 
   bool isInitialized = false;
   bool isInitializing = false;
+  // Completions of loads asked for while the language table was still loading.
+  std::vector<std::function<void()>> pendingCompletions;
   bool isOnScreen = false;
   std::unique_ptr<QZAccountManager> accountManager;
   std::unique_ptr<QZAccountDataManager> dataManager;

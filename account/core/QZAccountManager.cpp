@@ -4,6 +4,7 @@
 
 #include "account/core/QZAccountLogger.h"
 #include "engine/platform/StoredSettings.h"
+#include "engine/serial/StringUtil.h"
 #include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsAccountProfile.h"
 
@@ -119,9 +120,13 @@ void QZAccountManager::UpdateUserProfileInformation(const std::string& name, con
                                                     RequestCallback requestCallback) {
   if (!isInitialized) return;
   _onUpdateUserProfileInformationRequestCompleted = std::move(requestCallback);
-  QZAccountLogger::Log(QZAccountManagerName,
-                       "UpdateUserProfileInformation: " + QZAccountUserGenderTypeName(AccountUserData.Gender));
   const std::string genderName = gender ? QZAccountUserGenderTypeName(*gender) : std::string();
+  // The fields that change, never their values.
+  std::string fields;
+  for (const auto& [field, value] : {std::pair{"name", &name}, {"birthday", &birthday}, {"gender", &genderName}}) {
+    if (!engine::StringUtil::Trim(*value).empty()) fields += (fields.empty() ? "" : ", ") + std::string(field);
+  }
+  QZAccountLogger::Log(QZAccountManagerName, "UpdateUserProfileInformation: fields " + (fields.empty() ? "none" : fields));
   LogAccountProfileInfoSensorsDataEvent(name, birthday, genderName);
   apiRequest->UpdateUserProfileInformation(name, birthday, genderName);
 }

@@ -207,8 +207,11 @@ TEST_F(QZAccountAPIRequestTest, ARequestAskedForWhileOneRunsWaitsItsTurn) {
   Load();
   server.Answer("/code/send", AccountServer::Held(R"({"code":0})"));
   std::vector<std::string> order;
-  Manager().SendValidationCode(kNumber, QZAccountAPIValidationCodeType::Register,
-                               [&order](int c) { order.push_back("code " + std::to_string(c)); });
+  Manager().SendValidationCode(kNumber, QZAccountAPIValidationCodeType::Register, [this, &order](int c) {
+    order.push_back("code " + std::to_string(c));
+    // Asked for while its result is told: it goes behind the one already waiting.
+    Manager().RefreshAccountData();
+  });
   ASSERT_TRUE(host.StepUntil([&] { return server.RequestCount() == 1; }, kMaxSeconds));
   Manager().ValidateRegisterInputMobileNumber(kNumber, [&order](int c) { order.push_back("exist " + std::to_string(c)); });
   host.StepFrames(5);
@@ -217,7 +220,9 @@ TEST_F(QZAccountAPIRequestTest, ARequestAskedForWhileOneRunsWaitsItsTurn) {
   server.ReleaseHeld();
   ASSERT_TRUE(host.StepUntil([&] { return order.size() == 2; }, kMaxSeconds));
   EXPECT_EQ(order, (std::vector<std::string>{"code 0", "exist 1041"}));
+  ASSERT_TRUE(host.StepUntil([&] { return server.RequestCount() == 3; }, kMaxSeconds));
   EXPECT_EQ(server.Requests()[1].path, "/account/exist");
+  EXPECT_EQ(server.Requests()[2].path, "/account/refresh");
 }
 
 TEST_F(QZAccountAPIRequestTest, AGameDataRequestWithoutAChildAnswersAtOnceWithoutARequest) {
@@ -282,6 +287,22 @@ TEST_F(QZAccountAPIRefusedBaseTest, ARefusedBaseOrAnUnknownTierFailsNextFrameWit
   EXPECT_TRUE(log.Contains("The setting \"account-url\" is not used: the account address \"http://account.quazo.com\" is refused"));
   EXPECT_TRUE(log.Contains("No account address for the server tier 7"));
   EXPECT_EQ(server.RequestCount(), 0u);
+}
+
+// Without the run's own address each tier reads its deploy setting.
+class QZAccountAPIDeployedBaseTest : public AccountFixture {
+ protected:
+  QZAccountAPIDeployedBaseTest() : AccountFixture({{"account-url", ""}}) {}
+};
+
+TEST_F(QZAccountAPIDeployedBaseTest, EachTierReadsItsDeploySetting) {
+  using Tier = QZ::Base::TestMode::QZBaseTestModeTierType;
+  using Utils = QZ::Account::API::QZAccountAPIRequestUtils;
+  EXPECT_EQ(Utils::BaseUrlOfTier(Tier::Production), "https://account.quazo.com");
+  EXPECT_EQ(Utils::BaseUrlOfTier(Tier::Preview), "https://account-preview.quazo.com");
+  EXPECT_EQ(Utils::BaseUrlOfTier(Tier::Staging), "https://account-staging.quazo.com");
+  QZ::Base::QZBaseDataFetcherUrlManager::SetTierSource([] { return Tier::Staging; });
+  EXPECT_EQ(Utils::GetBaseUrl(), "https://account-staging.quazo.com");
 }
 
 TEST(QZAccountAPIRequestUtilsTest, BaseAddressesFollowTheRequestRule) {

@@ -265,6 +265,7 @@ TEST_F(QZAccountManagerTest, AWholeSessionLogsNoNumberCodeTokenAccountNameOrBirt
   EXPECT_TRUE(log.Contains("Request: /account/register Register"));
   EXPECT_TRUE(log.Contains("RaiseOnRequestDone : Login 0"));
   EXPECT_TRUE(log.Contains("UpdateUserProfileData: fields data.id, data.name, data.birthday, data.gender"));
+  EXPECT_TRUE(log.Contains("UpdateUserProfileInformation: fields name, birthday, gender"));
 }
 
 TEST(QZAccountUserDataTest, AnOverlayChangesOnlyWhatTheAnswerCarries) {
