@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "account/api/QZAccountAPIRequestUtils.h"
 #include "framework/core/deploy/DataServiceAddress.h"
 
 namespace farm {
@@ -67,6 +68,8 @@ std::string PlayerUsage() {
          "  --dev-log          development logging: the framework writes its own log lines too\n"
          "  --data-url URL     the data service's base address for this run, in place of every tier's\n"
          "                     (https://; http:// only on 127.0.0.1, e.g. a local data service)\n"
+         "  --account-url URL  the account service's base address for this run, in place of every tier's\n"
+         "                     (https://; http:// only on 127.0.0.1)\n"
          "  --help             this text\n";
 }
 
@@ -103,6 +106,10 @@ std::optional<PlayerOptions> ParsePlayerOptions(const std::vector<std::string>& 
       {"--data-url", [&](const std::string& v) {
          options.device["data-url"] = v;
          return QZ::Deploy::DataServiceAddress::Check(v, detail);
+       }},
+      {"--account-url", [&](const std::string& v) {
+         options.device["account-url"] = v;
+         return QZ::Account::API::QZAccountAPIRequestUtils::CheckBaseUrl(v, detail);
        }},
       {"--platform", [&](const std::string& v) { options.device["platform"] = v; return v == "Android" || v == "IPhonePlayer"; }},
       {"--api-level", [&](const std::string& v) {

@@ -22,7 +22,7 @@ struct PlayerOptions {
   // Print a digest of the world's state at the end.
   bool digest = false;
   // Host configuration handed to the world as settings ("language", "platform", "api-level", "screen",
-  // "dev-log", "data-url", "shader-level", "processor-count", "processor-frequency", "system-memory",
+  // "dev-log", "data-url", "account-url", "shader-level", "processor-count", "processor-frequency", "system-memory",
   // "quality-level").
   std::map<std::string, std::string> device;
 };

@@ -20,6 +20,7 @@
 #include "game/foundation/FoundationTypes.h"
 #include "game/lines/LineTypes.h"
 #include "modules/ModuleTypes.h"
+#include "account/AccountTypes.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int Run(const farm::PlayerOptions& options, const std::optional<engine::InputScr
   QZCommon::RegisterToolkitTypes();
   QZ::RegisterFrameworkTypes();
   QZ::RegisterModuleTypes();
+  QZ::RegisterAccountTypes();
   farm::RegisterFoundationTypes();
   farm::RegisterFarmTypes();
   farm::RegisterLineTypes();

@@ -102,6 +102,7 @@ struct LoopbackHttpServer::Impl {
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
   std::map<std::string, Reply> scripts;
+  std::map<std::string, Responder> responders;
   std::vector<Received> received;
   std::uint64_t releases = 0;
   bool stopping = false;
@@ -131,18 +132,25 @@ void LoopbackHttpServer::Impl::Record(const httplib::Request& request) {
 void LoopbackHttpServer::Impl::Handle(const httplib::Request& request, httplib::Response& response) {
   Reply reply;
   std::uint64_t seenReleases = 0;
+  Responder responder;
+  Received received;
   {
     std::lock_guard lock(mutex);
     Record(request);
-    const auto it = scripts.find(request.path);
-    if (it == scripts.end()) {
+    seenReleases = releases;
+    if (const auto made = responders.find(request.path); made != responders.end()) {
+      responder = made->second;
+      received = this->received.back();
+    } else if (const auto it = scripts.find(request.path); it != scripts.end()) {
+      reply = it->second;
+    } else {
       response.status = 404;
       response.set_content("Not Found", "text/plain");
       return;
     }
-    reply = it->second;
-    seenReleases = releases;
   }
+  // Outside the lock: a responder keeps its own state and may take its time.
+  if (responder) reply = responder(received);
 
   bool live = WaitFor(reply.delaySeconds);
   if (live && reply.holdUntilReleased) live = WaitForRelease(seenReleases);
@@ -245,6 +253,11 @@ std::string LoopbackHttpServer::Url(std::string_view pathAndQuery) const {
 void LoopbackHttpServer::Script(const std::string& path, Reply reply) {
   std::lock_guard lock(impl_->mutex);
   impl_->scripts[path] = std::move(reply);
+}
+
+void LoopbackHttpServer::Respond(const std::string& path, Responder responder) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->responders[path] = std::move(responder);
 }
 
 std::vector<LoopbackHttpServer::Received> LoopbackHttpServer::Requests() const {

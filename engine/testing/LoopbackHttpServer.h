@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,10 @@ class LoopbackHttpServer {
 
   // The reply for a path (exact, without query), for every method. Unscripted paths get 404.
   void Script(const std::string& path, Reply reply);
+  // A reply made for each request of a path, for peers that keep state; it runs on a server thread
+  // and takes the place of a script for the same path.
+  using Responder = std::function<Reply(const Received&)>;
+  void Respond(const std::string& path, Responder responder);
 
   std::vector<Received> Requests() const;
   std::size_t RequestCount() const;

@@ -94,3 +94,34 @@ TEST(LoopbackHttpServer, StoppingEndsStalledAndHeldReplies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoopbackHttpServer, AResponderMakesEachReplyFromItsRequestInPlaceOfAScript) {
+  LoopbackHttpServer server;
+  HttpService http;
+  LoopbackHttpServer::Reply scripted;
+  scripted.body = "scripted";
+  server.Script("/echo", scripted);
+  int count = 0;
+  server.Respond("/echo", [&count](const LoopbackHttpServer::Received& request) {
+    LoopbackHttpServer::Reply reply;
+    reply.status = 201;
+    reply.headers.emplace_back("Authorization", "t" + std::to_string(++count));
+    reply.body = request.method + " " + request.body;
+    return reply;
+  });
+  for (const char* body : {"one", "two"}) {
+    SCOPED_TRACE(body);
+    auto request = WebRequest::Post(server.Url("/echo"), body, "text/plain");
+    ASSERT_TRUE(request->SendWebRequest(http));
+    ASSERT_TRUE(http.PollUntilDone(*request, kMaxWait));
+    EXPECT_EQ(request->ResponseCode(), 201);
+    EXPECT_EQ(request->Text(), std::string("POST ") + body);
+    EXPECT_EQ(request->GetResponseHeader("Authorization"), "t" + std::to_string(count));
+  }
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(server.RequestCount(), 2u);
+}
+
+}  // namespace
