@@ -17,6 +17,8 @@
 #include "modules/mycenter/core/ServiceObjectController.h"
 #include "modules/mycenter/example/ExampleServiceOverlay.h"
 #include "modules/mycenter/example/QZMyCenterExample.h"
+#include "modules/mycenter/about/AboutUsOverlay.h"
+#include "modules/mycenter/newspage/NewsPageUI.h"
 #include "modules/mycenter/ui/OpenCenterButton.h"
 #include "modules/mycenter/ui/QZMyCenterUI.h"
 #include "modules/mycenter/ui/QZMyCenterUIButton.h"
@@ -66,6 +68,10 @@ void RegisterModuleTypes() {
   registry.Register<MyCenter::Core::SecondaryServiceObjectController>();
   registry.Register<MyCenter::Core::UI::QZMyCenterUI>();
   registry.Register<MyCenter::Core::UI::OpenCenterButton>();
+  registry.Register<MyCenter::Core::NewsPage::NewsPageUI>();
+  registry.Register<MyCenter::Core::NewsPage::NewsPageAnimationManager>();
+  registry.Register<MyCenter::SubServices::About::UI::AboutUsOverlay>();
+  registry.Register<MyCenter::SubServices::About::UI::AboutUsVersionInfoPopup>();
   registry.Register<MyCenter::Core::UI::QZMyCenterUIButton>();
   registry.Register<MyCenter::Core::WebView::WebViewOverlay>();
   registry.Register<MyCenter::Example::QZMyCenterExample>();

@@ -78,6 +78,7 @@ void QZMyCenter::LoadAndInitializeModule() {
   _newsPage->Initialize();
   _newsPage->OnUIToggled.Add(_onScreenPublisher);
   _aboutUs->Initialize();
+  _support->Initialize();
   _moduleLoaded = true;
   Bus<OnModuleInitializedEvent>().Publish(ModuleKey);
   Bus<OnAllServicesCanEnable>().Publish();

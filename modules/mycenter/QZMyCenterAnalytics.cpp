@@ -3,11 +3,9 @@
 #include "modules/analytics/QZAnalytics.h"
 
 namespace QZ::MyCenter {
-namespace {
-
-void Send(const std::string& eventName) { Analytics::QZAnalytics::Instance().SensorsData().LogEvent(eventName); }
-
-}  // namespace
+void QZMyCenterAnalytics::Send(const std::string& eventName) {
+  Analytics::QZAnalytics::Instance().SensorsData().LogEvent(eventName);
+}
 
 void QZMyCenterAnalytics::SendMyCenterEntryTapEvent() { Send(EntryTapEventName); }
 void QZMyCenterAnalytics::SendMyCenterEnterEvent() { Send(EnterEventName); }

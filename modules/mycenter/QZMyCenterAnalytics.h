@@ -13,6 +13,8 @@ class QZMyCenterAnalytics {
   static void SendMyCenterEntryTapEvent();
   static void SendMyCenterEnterEvent();
   static void SendMyCenterEnterFailEvent();
+  // One event without parameters, for the centre's own services.
+  static void Send(const std::string& eventName);
 };
 
 }  // namespace QZ::MyCenter

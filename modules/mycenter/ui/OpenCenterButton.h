@@ -1,36 +1,29 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "modules/mycenter/ui/ScaleToggle.h"
 
 namespace QZ::MyCenter::Core::UI {
 
 // The small button on the start screen that opens the centre; it scales in and out.
-class OpenCenterButton : public engine::Component {
-  ENGINE_TYPE(OpenCenterButton, engine::Component)
+class OpenCenterButton : public ScaleToggle {
+  ENGINE_TYPE(OpenCenterButton, ScaleToggle)
 
  public:
-  static constexpr float _scaleDuration = 1.0f;
-
-  bool IsBehaviour() const override { return false; }
-
   // Finds the button and hides at once.
   void Initialize();
   void AddOnClickListener(std::function<void()> onClickAction);
   void ToggleButton(bool show, bool instantly);
-  // Stops the motions without their completions.
-  void Dispose();
+  void Dispose() { StopMotions(); }
 
   engine::Button* GetButton() const { return _button.Get(); }
 
- private:
-  void Show(bool instantly);
-  void Hide(bool instantly);
-  void ToggleInteractable(bool toggle);
-  void StopMotions();
+ protected:
+  void ToggleInteractable(bool toggle) override;
 
+ private:
   engine::Ref<engine::Button> _button;
 };
 

@@ -55,10 +55,6 @@ class CoverModule : public QZ::Base::IQZBaseModuleProxy {
   bool TryMoveModuleToBackground() override { return false; }
 };
 
-engine::RectTransform* MyCenterFixtureContent() {
-  return engine::SceneObject::Create("AboutUs")->UseTransform<engine::RectTransform>();
-}
-
 const std::string kOpen = "QZMyCenterUI(Clone)/Canvas/OpenButton/Button";
 const std::string kClose = "QZMyCenterUI(Clone)/Canvas/Overlay/Header/CloseButton/Button";
 
@@ -214,9 +210,9 @@ TEST_F(QZMyCenterIntroScreenTest, LeavingTheIntroScreenUnloadsTheCentreAndComing
   ASSERT_NE(Center().UI(), nullptr);
   // The start screen's glue shows the new open button by itself.
   ASSERT_TRUE(host.StepUntil([] { return OpenButton() && OpenButton()->Interactable(); }, 5));
-  QZBaseEventAggregator::GetEvent<QZ::Base::EventAggregator::OnSecondaryServiceInitialized>().Publish(
-      std::string("AboutUs"), 10, MyCenterFixtureContent(), std::function<void()>{});
+  // The centre's own services register again with the new overlay.
   EXPECT_TRUE(Center().UI()->HasService("AboutUs"));
+  EXPECT_TRUE(Center().UI()->HasService("Support"));
   EXPECT_EQ(log.CountContaining("<color=teal>QZMyCenter</color>: Initialized."), 1);
   for (const auto& line : log.Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }

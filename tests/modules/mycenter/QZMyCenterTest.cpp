@@ -66,14 +66,17 @@ TEST_F(QZMyCenterTest, ServicesAreLaidOutByOrderAndEqualOrdersKeepTheirSequence)
   LoadCenter();
   int clicks = 0;
   Secondary("Privacy", 60);
-  Secondary("AboutUs", 10, [&clicks] { ++clicks; });
+  Secondary("Help", 10, [&clicks] { ++clicks; });
   Secondary("Account", 30);
   Secondary("GameSettings", 20);
   Secondary("LaterAccount", 30);
-  EXPECT_EQ(SecondaryLayout(), (std::vector<std::string>{"AboutUs", "GameSettings", "Account", "LaterAccount", "Privacy"}));
+  // The centre's own about-us (10) and support (40) entries registered at load.
+  EXPECT_EQ(SecondaryLayout(), (std::vector<std::string>{"AboutUsButtonContent(Clone)", "Help", "GameSettings", "Account",
+                                                         "LaterAccount", "MyCenterSupportButtonContent(Clone)",
+                                                         "Privacy"}));
 
   // Secondary content is wrapped in a button of the shipped template, whose click is the service's.
-  engine::SceneObject* about = Secondary()->ChildAt(0);
+  engine::SceneObject* about = Secondary()->ChildAt(1);
   EXPECT_EQ(about->Name(), "MyCenterSecondaryServiceButton(Clone)");
   about->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(clicks, 1);
@@ -83,30 +86,32 @@ TEST_F(QZMyCenterTest, ServicesAreLaidOutByOrderAndEqualOrdersKeepTheirSequence)
   Publish<OnPrimaryServiceInitialized>(std::string("Big A"), 91, NewButton("Big A"));
   Publish<OnCustomSecondaryServiceInitialized>(std::string("Custom"), 15, NewButton("Custom"));
   EXPECT_EQ(ChildNames(Primary()), (std::vector<std::string>{"Big A", "Big B"}));
-  EXPECT_EQ(SecondaryLayout()[1], "Custom");
-  EXPECT_EQ(Secondary()->ChildAt(1)->Name(), "Custom");
+  EXPECT_EQ(SecondaryLayout()[2], "Custom");
+  EXPECT_EQ(Secondary()->ChildAt(2)->Name(), "Custom");
 }
 
 TEST_F(QZMyCenterTest, ASecondRegistrationOfAnIdIsRefusedAndRemovalTakesOnlyKnownIds) {
   LoadCenter();
-  Publish<OnPrimaryServiceInitialized>(std::string("Support"), 40, NewButton("First"));
-  Publish<OnPrimaryServiceInitialized>(std::string("Support"), 1, NewButton("Second"));
-  Secondary("Support", 5);
-  EXPECT_EQ(log.CountContaining("A service with the ID: Support already exists in My Center."), 2);
+  Publish<OnPrimaryServiceInitialized>(std::string("Shop"), 40, NewButton("First"));
+  Publish<OnPrimaryServiceInitialized>(std::string("Shop"), 1, NewButton("Second"));
+  Secondary("Shop", 5);
+  EXPECT_EQ(log.CountContaining("A service with the ID: Shop already exists in My Center."), 2);
   EXPECT_EQ(ChildNames(Primary()), std::vector<std::string>{"First"});
-  EXPECT_EQ(Secondary()->ChildCount(), 0u);
+  // Only the centre's own two entries.
+  EXPECT_EQ(Secondary()->ChildCount(), 2u);
 
-  Secondary("AboutUs", 10);
+  Secondary("Help", 10);
   Publish<OnServiceRemovalRequested>(std::string("Unknown"));
   EXPECT_EQ(ChildNames(Primary()), std::vector<std::string>{"First"});
-  EXPECT_EQ(SecondaryLayout(), std::vector<std::string>{"AboutUs"});
+  EXPECT_EQ(SecondaryLayout(), (std::vector<std::string>{"AboutUsButtonContent(Clone)", "Help",
+                                                         "MyCenterSupportButtonContent(Clone)"}));
 
-  Publish<OnServiceRemovalRequested>(std::string("Support"));
+  Publish<OnServiceRemovalRequested>(std::string("Shop"));
   host.StepFrames(1);
   EXPECT_EQ(Primary()->ChildCount(), 0u);
-  EXPECT_FALSE(UI()->HasService("Support"));
+  EXPECT_FALSE(UI()->HasService("Shop"));
   // The id is free again.
-  Publish<OnPrimaryServiceInitialized>(std::string("Support"), 40, NewButton("Again"));
+  Publish<OnPrimaryServiceInitialized>(std::string("Shop"), 40, NewButton("Again"));
   EXPECT_EQ(ChildNames(Primary()), std::vector<std::string>{"Again"});
 }
 
@@ -161,7 +166,7 @@ TEST_F(QZMyCenterTest, LoadAndUnloadTellTheServicesInOrderAndAReloadBuildsANewOv
             (std::vector<std::string>{"OnModuleInitializedEvent QZMyCenter", "OnAllServicesCanEnable"}));
   EXPECT_EQ(QZ::Base::QZBase::Instance()->RuntimeCoreData().myCenterInformationData.apiVersion, "1");
   EXPECT_EQ(&QZMyCenter::Instance(), center.get());
-  Secondary("AboutUs", 10);
+  Secondary("Help", 10);
   UI()->ShowFullScreenOverlay();
   QZMyCenterUI* first = UI();
   engine::SceneObject* firstOpenButton = OpenButton();
@@ -186,8 +191,9 @@ TEST_F(QZMyCenterTest, LoadAndUnloadTellTheServicesInOrderAndAReloadBuildsANewOv
   EXPECT_NE(UI(), first);
   EXPECT_EQ(notices.Take(),
             (std::vector<std::string>{"OnModuleInitializedEvent QZMyCenter", "OnAllServicesCanEnable"}));
-  Secondary("AboutUs", 10);
-  EXPECT_EQ(SecondaryLayout(), std::vector<std::string>{"AboutUs"});
+  Secondary("Help", 10);
+  EXPECT_EQ(SecondaryLayout(), (std::vector<std::string>{"AboutUsButtonContent(Clone)", "Help",
+                                                         "MyCenterSupportButtonContent(Clone)"}));
   EXPECT_EQ(log.CountContaining("Initialized."), 1);
   EXPECT_EQ(log.CountContaining("already exists"), 0);
 }
