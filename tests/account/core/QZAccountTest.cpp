@@ -41,6 +41,8 @@ class QZAccountTest : public AccountFixture {
   explicit QZAccountTest(bool liveFetch = false) : AccountFixture({}, engine::LoopbackHttpServer::Scheme::Http, liveFetch) {
     QZBaseEventAggregator::GetEvent<OnSecondaryServiceInitialized>().Subscribe(
         [this](const std::string& id, int order, engine::RectTransform* content, const std::function<void()>& click) {
+          // The parent centre registers its own two entries when it loads.
+          if (id == "AboutUs" || id == "Support") return;
           entries.push_back(id + " " + std::to_string(order) + (content ? " with content" : " without content"));
           lastClick = click;
         });
@@ -160,6 +162,8 @@ TEST_F(QZAccountTest, TappingTheEntryAsksForTheScreenAndTheGrantOpensTheModule) 
   engine::SceneObject* content = engine::ObjectFinder::Find("QZAccountButtonContent(Clone)");
   ASSERT_NE(content, nullptr);
   ASSERT_NE(content->Parent(), nullptr);
+  // The centre's wrappers all bear one name: this one is named so the driver finds it.
+  content->Parent()->SetName("AccountEntry");
   ASSERT_TRUE(ui.Click(PathOf(content->Parent())));
   EXPECT_EQ(QZAccountHelper::SignUpStartPointFrom(), "MyCenterScreen");
   EXPECT_EQ(notices.back(), "screen request QZAccount");
