@@ -6,6 +6,7 @@
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
 #include "game/farm/characters/AnimalVisual.h"
+#include "game/farm/critters/CritterTypes.h"
 
 namespace farm {
 
@@ -16,6 +17,7 @@ void RegisterFarmTypes() {
   registry.Register<AnimalSoundPlayer>();
   registry.Register<AnimalHeadAttachPoint>();
   registry.Register<AnimalController>();
+  RegisterCritterTypes();
 }
 
 }  // namespace farm

@@ -6,6 +6,7 @@
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
+#include "game/lines/honey/HoneyLineTypes.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/salad/SaladData.h"
 
@@ -19,6 +20,7 @@ void RegisterLineTypes() {
   GoodRecordRegistry::Register<EggData>("EggData", "EggVisualizer");
   GoodRecordRegistry::Register<MilkData>("MilkData", "MilkVisualizer");
   RegisterLineRecordFormats();
+  RegisterHoneyLineTypes();
 }
 
 }  // namespace farm

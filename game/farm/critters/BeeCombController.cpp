@@ -1,0 +1,56 @@
+#include "game/farm/critters/BeeCombController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/foundation/shell/MinigameSoundPlayer.h"
+
+namespace farm {
+
+void BeeCombController::IncreaseFrame() {
+  if (frames.empty()) return;
+  ++currentFrame;
+  ++totalCount;
+  if (currentFrame == LastStage()) FinishComb();
+  SetFrame(std::min(currentFrame, LastStage()));
+}
+
+void BeeCombController::SetFrame(int index) {
+  currentFrame = index;
+  for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
+    if (engine::SceneObject* stage = frames[i].Get()) stage->SetActive(i == index);
+  }
+  if (index <= 0) return;
+  MinigameSoundPlayer::Play("FillingHoneyComb" + std::to_string(std::min(index, 4)));
+}
+
+void BeeCombController::CompleteInput() {
+  if (BaseInput* input = honeyFlowerInput.Get()) input->ReceiveMessage("CompleteInput");
+}
+
+void BeeCombController::Shake(const char* operation) {
+  if (engine::Component* shake = honeyShake.Get()) shake->ReceiveMessage(operation);
+}
+
+void BeeCombController::FinishComb() {
+  CompleteInput();
+  if (BeeMoveStorage* mover = beeMoveStorage.Get()) mover->MoveStorage();
+  Shake("Play");
+}
+
+void BeeCombController::TapToCollect() {
+  const int last = LastStage();
+  if (frames.empty() || totalCount < last) return;
+  CompleteInput();
+  totalCount -= last;
+  currentFrame = totalCount;
+  Shake("Stop");
+  if (currentFrame >= last) {
+    currentFrame = last;
+    FinishComb();
+  }
+  SetFrame(currentFrame);
+  beeCombCollectHandler.Invoke();
+}
+
+}  // namespace farm
