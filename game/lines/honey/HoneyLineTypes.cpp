@@ -17,6 +17,7 @@
 #include "game/lines/honey/HoneySoundPlayer.h"
 #include "game/lines/honey/HoneyStorageEvents.h"
 #include "game/lines/honey/HoneyStorageShake.h"
+#include "game/lines/honey/HoneyTapEvents.h"
 #include "game/lines/honey/HoneyTransfer.h"
 #include "game/lines/honey/HoneyTransferTriggerBar.h"
 #include "game/lines/honey/HoneyVisualizer.h"
@@ -44,6 +45,7 @@ void RegisterHoneyLineTypes() {
   registry.Register<HoneyStorageShake>();
   registry.Register<HoneyStorageEvents>();
   registry.Register<HoneyMachineEvents>();
+  registry.Register<HoneyTapEvents>();
 }
 
 }  // namespace farm
