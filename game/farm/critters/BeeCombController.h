@@ -40,7 +40,6 @@ class BeeCombController : public engine::Component {
   void IncreaseFrame();
   void TapToCollect();
   void SetFrame(int index);
-  bool IsBehaviour() const override { return false; }
 
  private:
   int LastStage() const { return static_cast<int>(frames.size()) - 1; }

@@ -31,6 +31,12 @@ void RandomBeeController::StopShakeIEnumerator() {
   shakeIEnumerator = {};
 }
 
+void RandomBeeController::Land() {
+  // The bob follows a frame behind the follow object; a flight that ends lands the bee on it.
+  StopShakeIEnumerator();
+  if (engine::Transform* follower = followTransform.Get()) GetTransform()->SetPosition(follower->Position());
+}
+
 void RandomBeeController::StartShake(float duration, float delay) {
   StopShakeIEnumerator();
   shakeIEnumerator = StartRoutine(ShakeBee(followTransform, duration, delay));
@@ -49,7 +55,7 @@ void RandomBeeController::FlyToPath(engine::PathAnimation* newPath) {
   BeePath::Fly(follower, newPath->waypoints, *newPath, newPath->duration).OnComplete([self] {
     if (!self) return;
     self->isFlying = false;
-    self->StopShakeIEnumerator();
+    self->Land();
     MinigameSoundPlayer::Stop(self->soundID);
     if (RandomBeeManager* manager = self->randomBeeManager.Get()) manager->ContinueFly(self.Get());
   });
@@ -94,7 +100,7 @@ void RandomBeeController::FlyHomeAfterShake(float duration) {
         self->isFlyingToHome = false;
         self->isFlying = false;
         self->path = {};
-        self->StopShakeIEnumerator();
+        self->Land();
         MinigameSoundPlayer::Stop(self->soundID);
       });
 }

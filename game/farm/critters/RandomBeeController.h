@@ -33,6 +33,7 @@ class RandomBeeController : public engine::Component {
 
  private:
   engine::Transform* Follower();
+  void Land();
   void StartShake(float duration, float delay);
   void FlyHomeAfterShake(float duration);
   engine::Routine ShakeBee(engine::Ref<engine::Transform> follower, float duration, float delay);
