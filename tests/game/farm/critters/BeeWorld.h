@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ namespace farm::test_support {
 // sounds, so a test can ask which of them is playing.
 class SoundWorld {
  public:
-  explicit SoundWorld(std::vector<std::string> soundNames) : names(std::move(soundNames)), host(Config(), 50.0) {
+  // `registerMore` adds the types of a layer above this one.
+  explicit SoundWorld(std::vector<std::string> soundNames, std::function<void()> registerMore = {})
+      : names(std::move(soundNames)), moreTypes(std::move(registerMore)), host(Config(), 50.0) {
     engine::BuildBracket build;
     auto* camera = engine::SceneObject::Create("Main Camera");
     camera->SetTag("MainCamera");
@@ -44,6 +47,7 @@ class SoundWorld {
     QZCommon::RegisterToolkitTypes();
     RegisterFoundationTypes();
     RegisterFarmTypes();
+    if (moreTypes) moreTypes();
     // Shorter than any gap between two steps of a test, so each sound heard is a new one.
     dir.Write("Sounds/Clips/blip.json", R"({"length": 0.05, "frequency": 44100, "channels": 1})");
     for (const std::string& name : names) dir.Write("Sounds/" + name + ".json", R"({"audioClips": ["Sounds/Clips/blip"]})");
@@ -69,6 +73,7 @@ class SoundWorld {
   }
 
   std::vector<std::string> names;
+  std::function<void()> moreTypes;
   test::TempDir dir;
   test::TempDir data;
   engine::HeadlessHost host;
