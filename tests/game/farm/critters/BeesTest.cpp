@@ -132,10 +132,12 @@ TEST_F(Bees, AHoneyBeeFetchesTheNectarAndComesHomeToTheComb) {
     host.StepSeconds(0.5);
     EXPECT_EQ(InputOf(flower)->finishes, flight);
     EXPECT_TRUE(bee->beeHoneyTween->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(bee->GetTransform()->LocalScale().x, -1.0f) << "turned round for the way back";
     EXPECT_EQ(comb->deliveries, flight - 1);
     host.StepSeconds(1.0);
     EXPECT_EQ(comb->deliveries, flight) << "the comb hears of the bee's return";
     EXPECT_FALSE(bee->IsFlying());
+    EXPECT_FLOAT_EQ(bee->GetTransform()->LocalScale().x, 1.0f) << "flipped back at home";
     EXPECT_FALSE(bee->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(bee->beeHoneyTween->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(bee->followTransform);
