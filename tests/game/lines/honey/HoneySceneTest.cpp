@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
@@ -90,7 +93,7 @@ struct HoneyScene {
 
 // Each row of the scene's wiring: the scene event raised and what its bound operation did.
 struct Binding {
-  std::string row;
+  std::string event;  // "<object path> <Component>.<event field>", as in the table beside the scene
   std::function<void(HoneyScene&)> raiseAndCheck;
 };
 
@@ -98,67 +101,72 @@ std::vector<Binding> Bindings() {
   std::vector<Binding> rows;
   for (int i = 0; i < 5; ++i) {
     const std::string flower = "Flower" + std::to_string(i);
-    rows.push_back({flower + " ready -> BeeManager.FlyToFlower(its BeePath)", [flower](HoneyScene& s) {
+    rows.push_back({flower + " HoneyFlowerInput.flowerReadyHandler", [flower](HoneyScene& s) {
                       s.Get<HoneyFlowerInput>(flower)->flowerReadyHandler.Invoke();
                       BeeController* bee = s.FlyingBee();
                       ASSERT_NE(bee, nullptr);
                       EXPECT_EQ(bee->beePath.Get(), s.Get<BeePath>(flower));
                     }});
   }
-  rows.push_back({"a honey bee home again -> Comb.IncreaseFrame, past the drop's cleared listeners", [](HoneyScene& s) {
-                    s.Get<HoneyFlowerInput>("Flower2")->flowerReadyHandler.Invoke();
-                    BeeController* bee = s.FlyingBee();
-                    ASSERT_NE(bee, nullptr);
-                    auto* comb = s.Get<BeeCombController>("Comb");
-                    s.host.StepSeconds(2.9);
-                    EXPECT_EQ(comb->totalCount, 0);
-                    ASSERT_TRUE(s.host.StepUntil([bee] { return !bee->IsFlying(); }, 3.0));
-                    EXPECT_EQ(comb->totalCount, 1);
-                    EXPECT_EQ(comb->currentFrame, 1);
-                  }});
-  rows.push_back({"a tap on the comb -> Comb.TapToCollect", [](HoneyScene& s) {
+  rows.push_back({"Comb HoneyTapEvents.tapHandler", [](HoneyScene& s) {
                     auto* comb = s.Get<BeeCombController>("Comb");
                     for (int i = 0; i < 5; ++i) comb->IncreaseFrame();
                     s.Tap("Comb");
                     EXPECT_EQ(comb->totalCount, 0);
                     EXPECT_TRUE(s.Object("Comb/Stage0")->ActiveSelf());
                   }});
-  rows.push_back({"a tap on a honey bee -> BeeController.TapBee", [](HoneyScene& s) {
-                    s.Get<HoneyFlowerInput>("Flower0")->flowerReadyHandler.Invoke();
-                    BeeController* bee = s.FlyingBee();
-                    ASSERT_NE(bee, nullptr);
-                    s.host.StepSeconds(0.3);
-                    bee->GetComponent<QZCommon::QZRaycastReceiver>()->OnReceiverTouch({});
-                    EXPECT_TRUE(bee->isTaping);
-                  }});
-  rows.push_back({"a tap on an ambient bee -> RandomBeeController.FlyToHome", [](HoneyScene& s) {
-                    auto* bee = s.Get<RandomBeeController>("AmbientBees/AmbientBee0");
-                    bee->FlyToPath(s.Get<engine::PathAnimation>("AmbientBees/AmbientPath0"));
-                    s.host.StepSeconds(0.5);
-                    s.Tap("AmbientBees/AmbientBee0");
-                    EXPECT_TRUE(bee->isFlyingToHome);
-                  }});
-  rows.push_back({"the comb collected -> BeeMoveStorage.MoveStorage and its sound", [](HoneyScene& s) {
+  for (int b = 0; b < 5; ++b) {
+    const std::string bee = "Bees/HoneyBee" + std::to_string(b);
+    // The comb fills as each bee is home again; the drop's cleared listeners do not touch this call.
+    rows.push_back({bee + "/FlipToNormal TweenAnimation.onCompleteCalls", [b](HoneyScene& s) {
+                      BeeController* honeyBee = s.Get<BeeManager>("Bees")->bees[b].Get();
+                      honeyBee->FlyToFlower(s.Get<BeePath>("Flower2"));
+                      auto* comb = s.Get<BeeCombController>("Comb");
+                      s.host.StepSeconds(2.9);
+                      EXPECT_EQ(comb->totalCount, 0);
+                      ASSERT_TRUE(s.host.StepUntil([honeyBee] { return !honeyBee->IsFlying(); }, 3.0));
+                      EXPECT_EQ(comb->totalCount, 1);
+                      EXPECT_EQ(comb->currentFrame, 1);
+                    }});
+    rows.push_back({bee + " HoneyTapEvents.tapHandler", [b](HoneyScene& s) {
+                      BeeController* honeyBee = s.Get<BeeManager>("Bees")->bees[b].Get();
+                      honeyBee->FlyToFlower(s.Get<BeePath>("Flower0"));
+                      s.host.StepSeconds(0.3);
+                      honeyBee->GetComponent<QZCommon::QZRaycastReceiver>()->OnReceiverTouch({});
+                      EXPECT_TRUE(honeyBee->isTaping);
+                    }});
+  }
+  for (int a = 0; a < 2; ++a) {
+    const std::string bee = "AmbientBees/AmbientBee" + std::to_string(a);
+    rows.push_back({bee + " HoneyTapEvents.tapHandler", [bee, a](HoneyScene& s) {
+                      auto* ambient = s.Get<RandomBeeController>(bee);
+                      ambient->FlyToPath(s.Get<engine::PathAnimation>("AmbientBees/AmbientPath" + std::to_string(a)));
+                      s.host.StepSeconds(0.5);
+                      s.Tap(bee);
+                      EXPECT_TRUE(ambient->isFlyingToHome);
+                    }});
+  }
+  rows.push_back({"Comb BeeCombController.beeCombCollectHandler", [](HoneyScene& s) {
                     auto* from = s.Get<BeeExportStorage>("CombExport");
                     from->AddAndMoveGoodToStorage(s.Honey());
                     s.Get<BeeCombController>("Comb")->beeCombCollectHandler.Invoke();
                     EXPECT_EQ(from->GetAmountOfGoodsInStorage(), 0);
                     EXPECT_EQ(s.Get<MachineGoodsStorage>("SqueezerStorage")->GetAmountOfGoodsInStorage(), 1);
                   }});
-  rows.push_back({"the comb popped up -> its sound", [](HoneyScene& s) {
+  rows.push_back({"Comb HoneyMachinePopUp.OnPopUpdateFinishHandler", [](HoneyScene& s) {
                     s.Get<HoneyMachinePopUp>("Comb")->OnPopUpdateFinishHandler.Invoke();
                   }});
-  rows.push_back({"a good in the squeezer's storage -> the squeezer's hint Play", [](HoneyScene& s) {
+  rows.push_back({"SqueezerStorage HoneyStorageEvents.goodAddedHandler", [](HoneyScene& s) {
                     s.Get<MachineGoodsStorage>("SqueezerStorage")->AddAndMoveGoodToStorage(s.Honey());
                     s.host.StepSeconds(0.6);
                     EXPECT_TRUE(s.Get<HoneyShake>("Squeezer/Hint")->IsLooping());
                   }});
-  rows.push_back({"squeezer progress -> both squeezers Play and the squish sound", [](HoneyScene& s) {
+  rows.push_back({"Squeezer HoneyMachineEvents.progressHandler", [](HoneyScene& s) {
                     s.Get<GoodsMachine>("Squeezer")->OnMachineProgress.Raise(0, 1.0f / 3.0f, MachineStates::Filled);
                     EXPECT_TRUE(s.Get<HoneyJamComb>("Squeezer/Left")->isPlaying);
                     EXPECT_TRUE(s.Get<HoneyJamComb>("Squeezer/Right")->isPlaying);
                   }});
-  rows.push_back({"the squeezer takes a good -> hint Stop, pressing shown, squeezers SetScale(0.25)", [](HoneyScene& s) {
+  rows.push_back({"Squeezer HoneyMachineEvents.goodAddedHandler", [](HoneyScene& s) {
                     auto* hint = s.Get<HoneyShake>("Squeezer/Hint");
                     hint->Play();
                     s.Get<GoodsMachine>("Squeezer")->OnAddingGoodsIntoMachine.Raise(std::make_shared<HoneyData>(), 1);
@@ -167,21 +175,21 @@ std::vector<Binding> Bindings() {
                     EXPECT_FLOAT_EQ(s.Get<HoneyJamComb>("Squeezer/Left")->newScale, 0.75f);
                     EXPECT_FLOAT_EQ(s.Get<HoneyJamComb>("Squeezer/Right")->newScale, 0.75f);
                   }});
-  rows.push_back({"the squeezer's good done -> pressing hidden, squeezers Reset", [](HoneyScene& s) {
+  rows.push_back({"Squeezer HoneyMachineEvents.goodDoneHandler", [](HoneyScene& s) {
                     auto* machine = s.Get<GoodsMachine>("Squeezer");
                     machine->OnAddingGoodsIntoMachine.Raise(std::make_shared<HoneyData>(), 1);
                     machine->OnGoodDone.Raise(nullptr);
                     EXPECT_FALSE(s.Object("Squeezer/Pressing")->ActiveSelf());
                     EXPECT_FLOAT_EQ(s.Get<HoneyJamComb>("Squeezer/Left")->newScale, 1.0f);
                   }});
-  rows.push_back({"a good on the belt -> TransferJam and the bar's Play", [](HoneyScene& s) {
+  rows.push_back({"BeltStorage HoneyStorageEvents.goodAddedHandler", [](HoneyScene& s) {
                     s.Get<MachineGoodsStorage>("BeltStorage")->AddAndMoveGoodToStorage(s.Honey());
                     s.host.StepSeconds(0.6);
                     EXPECT_TRUE(s.Get<HoneyJamTransferManager>("Transfer")->isMoving);
                     EXPECT_TRUE(s.Get<HoneyTransferTriggerBar>("TriggerBar")->isPlaying);
                     EXPECT_TRUE(s.Get<HoneyTransfer>("Belt")->IsScrolling());
                   }});
-  rows.push_back({"a transfer finished -> TransferJam for the next good", [](HoneyScene& s) {
+  rows.push_back({"Transfer HoneyJamTransferManager.OnGoodTranferFinishHandler", [](HoneyScene& s) {
                     auto* belt = s.Get<MachineGoodsStorage>("BeltStorage");
                     belt->goodsInStorage[0] = engine::Ref<GoodVisualizer>(s.Honey());
                     belt->goodsCounter = 1;
@@ -189,10 +197,10 @@ std::vector<Binding> Bindings() {
                     transfer->OnGoodTranferFinishHandler.Invoke();
                     EXPECT_TRUE(transfer->isMoving);
                   }});
-  rows.push_back({"a transfer started -> the belt sound", [](HoneyScene& s) {
+  rows.push_back({"Transfer HoneyJamTransferManager.OnGoodTranferStartHandler", [](HoneyScene& s) {
                     s.Get<HoneyJamTransferManager>("Transfer")->OnGoodTranferStartHandler.Invoke();
                   }});
-  rows.push_back({"a good in a glass place -> the belt's ForceStopUV", [](HoneyScene& s) {
+  rows.push_back({"GlassStorage HoneyStorageEvents.goodAddedHandler", [](HoneyScene& s) {
                     auto* belt = s.Get<HoneyTransfer>("Belt");
                     belt->PlayUV();
                     belt->PlayUV();
@@ -200,21 +208,21 @@ std::vector<Binding> Bindings() {
                     EXPECT_FALSE(belt->IsScrolling());
                     EXPECT_EQ(belt->playCount, 0);
                   }});
-  rows.push_back({"the glass machine popped up -> the valve hears the taps", [](HoneyScene& s) {
+  rows.push_back({"GlassMachine HoneyMachinePopUp.OnPopUpdateFinishHandler", [](HoneyScene& s) {
                     s.Get<HoneyMachinePopUp>("GlassMachine")->OnPopUpdateFinishHandler.Invoke();
                     EXPECT_TRUE(s.Get<HoneyRotateFeedBack>("GlassMachine/Valve")->isTaping);
                   }});
-  rows.push_back({"glass machine progress -> the valve's Play, AnimateJam and the glass sound", [](HoneyScene& s) {
+  rows.push_back({"GlassMachine HoneyMachineEvents.progressHandler", [](HoneyScene& s) {
                     s.Get<HoneyRotateFeedBack>("GlassMachine/Valve")->SetTaping(true);
                     s.Get<GoodsMachine>("GlassMachine")->OnMachineProgress.Raise(0, 0.5f, MachineStates::Filled);
                     EXPECT_TRUE(s.Get<engine::ParticleSystem>("GlassMachine/Valve")->IsPlaying());
                   }});
-  rows.push_back({"the glass machine takes a good -> the glass unlocked, cooking shown", [](HoneyScene& s) {
+  rows.push_back({"GlassMachine HoneyMachineEvents.goodAddedHandler", [](HoneyScene& s) {
                     s.Get<GoodsMachine>("GlassMachine")->OnAddingGoodsIntoMachine.Raise(std::make_shared<HoneyData>(), 1);
                     EXPECT_FALSE(s.Get<HoneyGlass>("GlassMachine/Glass")->locked);
                     EXPECT_TRUE(s.Object("GlassMachine/Cooking")->ActiveSelf());
                   }});
-  rows.push_back({"the glass machine's good done -> the glass locked, cooking hidden, the cap sound", [](HoneyScene& s) {
+  rows.push_back({"GlassMachine HoneyMachineEvents.goodDoneHandler", [](HoneyScene& s) {
                     auto* machine = s.Get<GoodsMachine>("GlassMachine");
                     machine->OnAddingGoodsIntoMachine.Raise(std::make_shared<HoneyData>(), 1);
                     machine->OnGoodDone.Raise(nullptr);
@@ -224,9 +232,54 @@ std::vector<Binding> Bindings() {
   return rows;
 }
 
+engine::Json ReadJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return engine::Json::parse(in);
+}
+
+// Every authored call of the scene: its event and its bound operation, as the table writes them.
+void CollectCalls(const engine::Json& objects, const std::string& prefix, std::set<std::string>& out) {
+  auto name = [](const engine::Json& ref) {
+    return ref.is_object() ? ref["ref"].get<std::string>() + " " + ref["component"].get<std::string>() : ref.get<std::string>();
+  };
+  for (const engine::Json& object : objects) {
+    const std::string path = prefix + object["name"].get<std::string>();
+    for (const engine::Json& component : object.value("components", engine::Json::array())) {
+      for (const auto& [field, value] : component.items()) {
+        if (!value.is_array() || value.empty() || !value[0].is_object() || !value[0].contains("method")) continue;
+        for (const engine::Json& call : value) {
+          out.insert(path + " " + component["type"].get<std::string>() + "." + field + " -> " + name(call["target"]) + "." +
+                     call["method"].get<std::string>());
+        }
+      }
+    }
+    CollectCalls(object.value("children", engine::Json::array()), path + "/", out);
+  }
+}
+
+TEST(HoneySceneWiring, TheTableBesideTheSceneListsEveryBoundCall) {
+  const std::filesystem::path scenes = engine::WorldConfig().assetsDir / "scenes";
+  const engine::Json scene = ReadJson(scenes / "Honey.json");
+  const engine::Json table = ReadJson(scenes / "Honey.bindings.json");
+  std::set<std::string> authored;
+  CollectCalls(scene["objects"], "", authored);
+  std::set<std::string> listed;
+  for (const engine::Json& row : table["bindings"]) {
+    listed.insert(row["event"].get<std::string>() + " -> " + row["call"].get<std::string>());
+  }
+  EXPECT_EQ(authored, listed);
+  EXPECT_GE(listed.size(), 40u);
+}
+
 TEST(HoneySceneWiring, EveryBoundSceneEventReachesItsOperation) {
+  const engine::Json table = ReadJson(engine::WorldConfig().assetsDir / "scenes" / "Honey.bindings.json");
+  std::set<std::string> events;
+  for (const engine::Json& row : table["bindings"]) events.insert(row["event"].get<std::string>());
+  std::set<std::string> raised;
+  for (const Binding& binding : Bindings()) raised.insert(binding.event);
+  EXPECT_EQ(raised, events) << "each event of the table is raised by one row below";
   for (const Binding& binding : Bindings()) {
-    SCOPED_TRACE(binding.row);
+    SCOPED_TRACE(binding.event);
     HoneyScene scene;
     binding.raiseAndCheck(scene);
     // A bound call whose target or method is missing says so in the log.
