@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 
 namespace farm {
@@ -25,11 +26,17 @@ void BeeCombController::SetFrame(int index) {
 }
 
 void BeeCombController::CompleteInput() {
-  if (BaseInput* input = honeyFlowerInput.Get()) input->ReceiveMessage("CompleteInput");
+  BaseInput* input = honeyFlowerInput.Get();
+  if (input && !input->ReceiveMessage("CompleteInput")) {
+    engine::Log::Warning("BeeCombController: " + input->GetTypeInfo().Name() + " cannot CompleteInput");
+  }
 }
 
 void BeeCombController::Shake(const char* operation) {
-  if (engine::Component* shake = honeyShake.Get()) shake->ReceiveMessage(operation);
+  engine::Component* shake = honeyShake.Get();
+  if (shake && !shake->ReceiveMessage(operation)) {
+    engine::Log::Warning(std::string("BeeCombController: ") + shake->GetTypeInfo().Name() + " cannot " + operation);
+  }
 }
 
 void BeeCombController::FinishComb() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/World.h"
@@ -65,7 +66,10 @@ void BeeController::OnHoneyShown() {
   // Only the listeners added here go: the calls the scene binds to the drop stay.
   if (engine::TweenAnimation* drop = beeHoneyTween.Get()) drop->onComplete.Clear();
   BeePath* path = beePath.Get();
-  if (BaseInput* input = path ? path->honeyFlowerInput.Get() : nullptr) input->ReceiveMessage("Finish");
+  BaseInput* input = path ? path->honeyFlowerInput.Get() : nullptr;
+  if (input && !input->ReceiveMessage("Finish")) {
+    engine::Log::Warning("BeeController: " + input->GetTypeInfo().Name() + " cannot Finish");
+  }
 }
 
 void BeeController::FinishFlight() {

@@ -110,6 +110,9 @@ engine::Routine RandomBeeController::ShakeBee(engine::Ref<engine::Transform> fol
   const float start = engine::Time::time();
   const float phase = engine::World::Current().GetRandom().Range(0.0f, 100.0f);
   float lastX = follower ? follower->Position().x : 0.0f;
+  engine::Vector3 facing = GetTransform()->LocalScale();
+  facing.x = std::fabs(facing.x);
+  GetTransform()->SetLocalScale(facing);
   while (true) {
     engine::Transform* f = follower.Get();
     if (!f) co_return;

@@ -206,6 +206,19 @@ TEST_F(Bees, AFlowerReadyWhileEveryBeeFliesWaitsForTheNextFreeOneLookedForEachSe
   EXPECT_TRUE(ambient->IsFlying()) << "one more ambient bee 3 s after a flower called";
 }
 
+TEST_F(Bees, TheManagerLiftsBeesBelowTheirStartHeight) {
+  auto* container = engine::SceneObject::Create("Bees");
+  BeeController* low = HoneyBee("Low", container->GetTransform());
+  BeeController* high = HoneyBee("High", container->GetTransform());
+  low->GetTransform()->SetLocalPosition({1, -2, 0});
+  high->GetTransform()->SetLocalPosition({2, 3, 0});
+  auto* manager = container->AddComponent<BeeManager>();
+  manager->initPositionY = 1.0f;
+  manager->ResetInitPosition();
+  EXPECT_EQ(low->GetTransform()->LocalPosition(), engine::Vector3(1, 1, 0));
+  EXPECT_EQ(high->GetTransform()->LocalPosition(), engine::Vector3(2, 3, 0));
+}
+
 TEST_F(Bees, AnAmbientBeeCalledHomeFliesThereInHalfTheDistanceButAtLeastTwoSeconds) {
   struct Case {
     float distance;

@@ -34,6 +34,7 @@
 #include "game/lines/honey/HoneyMachinePopUp.h"
 #include "game/lines/honey/HoneyRotateFeedBack.h"
 #include "game/lines/honey/HoneyShake.h"
+#include "game/lines/honey/HoneyShakePunch.h"
 #include "game/lines/honey/HoneyTransfer.h"
 #include "game/lines/honey/HoneyTransferTriggerBar.h"
 #include "support/LogCapture.h"
@@ -111,7 +112,9 @@ std::vector<Binding> Bindings() {
   rows.push_back({"Comb HoneyTapEvents.tapHandler", [](HoneyScene& s) {
                     auto* comb = s.Get<BeeCombController>("Comb");
                     for (int i = 0; i < 5; ++i) comb->IncreaseFrame();
+                    EXPECT_TRUE(s.Get<HoneyShakePunch>("Comb")->IsLooping()) << "the full comb invites a tap";
                     s.Tap("Comb");
+                    EXPECT_FALSE(s.Get<HoneyShakePunch>("Comb")->IsLooping());
                     EXPECT_EQ(comb->totalCount, 0);
                     EXPECT_TRUE(s.Object("Comb/Stage0")->ActiveSelf());
                   }});
