@@ -25,6 +25,7 @@
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/foundation/economy/InventoryData.h"
 #include "game/foundation/economy/InventoryManager.h"
+#include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "game/lines/LineTypes.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/honey/HoneyFlowerInput.h"
@@ -111,7 +112,9 @@ std::vector<Binding> Bindings() {
   }
   rows.push_back({"Comb HoneyTapEvents.tapHandler", [](HoneyScene& s) {
                     auto* comb = s.Get<BeeCombController>("Comb");
-                    for (int i = 0; i < 5; ++i) comb->IncreaseFrame();
+                    comb->IncreaseFrame();
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("FillingHoneyComb1"));
+                    for (int i = 0; i < 4; ++i) comb->IncreaseFrame();
                     EXPECT_TRUE(s.Get<HoneyShakePunch>("Comb")->IsLooping()) << "the full comb invites a tap";
                     s.Tap("Comb");
                     EXPECT_FALSE(s.Get<HoneyShakePunch>("Comb")->IsLooping());
@@ -153,11 +156,13 @@ std::vector<Binding> Bindings() {
                     auto* from = s.Get<BeeExportStorage>("CombExport");
                     from->AddAndMoveGoodToStorage(s.Honey());
                     s.Get<BeeCombController>("Comb")->beeCombCollectHandler.Invoke();
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("HoneyCombDone"));
                     EXPECT_EQ(from->GetAmountOfGoodsInStorage(), 0);
                     EXPECT_EQ(s.Get<MachineGoodsStorage>("SqueezerStorage")->GetAmountOfGoodsInStorage(), 1);
                   }});
   rows.push_back({"Comb HoneyMachinePopUp.OnPopUpdateFinishHandler", [](HoneyScene& s) {
                     s.Get<HoneyMachinePopUp>("Comb")->OnPopUpdateFinishHandler.Invoke();
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("Bees"));
                   }});
   rows.push_back({"SqueezerStorage HoneyStorageEvents.goodAddedHandler", [](HoneyScene& s) {
                     s.Get<MachineGoodsStorage>("SqueezerStorage")->AddAndMoveGoodToStorage(s.Honey());
@@ -166,6 +171,7 @@ std::vector<Binding> Bindings() {
                   }});
   rows.push_back({"Squeezer HoneyMachineEvents.progressHandler", [](HoneyScene& s) {
                     s.Get<GoodsMachine>("Squeezer")->OnMachineProgress.Raise(0, 1.0f / 3.0f, MachineStates::Filled);
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("HoneyMachineSquishers"));
                     EXPECT_TRUE(s.Get<HoneyJamComb>("Squeezer/Left")->isPlaying);
                     EXPECT_TRUE(s.Get<HoneyJamComb>("Squeezer/Right")->isPlaying);
                   }});
@@ -202,6 +208,7 @@ std::vector<Binding> Bindings() {
                   }});
   rows.push_back({"Transfer HoneyJamTransferManager.OnGoodTranferStartHandler", [](HoneyScene& s) {
                     s.Get<HoneyJamTransferManager>("Transfer")->OnGoodTranferStartHandler.Invoke();
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("ConveyorBelt"));
                   }});
   rows.push_back({"GlassStorage HoneyStorageEvents.goodAddedHandler", [](HoneyScene& s) {
                     auto* belt = s.Get<HoneyTransfer>("Belt");
@@ -219,6 +226,8 @@ std::vector<Binding> Bindings() {
                     s.Get<HoneyRotateFeedBack>("GlassMachine/Valve")->SetTaping(true);
                     s.Get<GoodsMachine>("GlassMachine")->OnMachineProgress.Raise(0, 0.5f, MachineStates::Filled);
                     EXPECT_TRUE(s.Get<engine::ParticleSystem>("GlassMachine/Valve")->IsPlaying());
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("HoneyMachineValve"));
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("HoneyGlass"));
                   }});
   rows.push_back({"GlassMachine HoneyMachineEvents.goodAddedHandler", [](HoneyScene& s) {
                     s.Get<GoodsMachine>("GlassMachine")->OnAddingGoodsIntoMachine.Raise(std::make_shared<HoneyData>(), 1);
@@ -231,6 +240,7 @@ std::vector<Binding> Bindings() {
                     machine->OnGoodDone.Raise(nullptr);
                     EXPECT_TRUE(s.Get<HoneyGlass>("GlassMachine/Glass")->locked);
                     EXPECT_FALSE(s.Object("GlassMachine/Cooking")->ActiveSelf());
+                    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying("HoneyGlassCap"));
                   }});
   return rows;
 }
