@@ -38,9 +38,12 @@ void BeeController::FlyToFlower(BeePath* path) {
 }
 
 void BeeController::FlyBack() {
+  engine::Ref<BeeController> self(this);
   if (engine::TweenAnimation* drop = beeHoneyTween.Get()) {
     drop->GetSceneObject()->SetActive(true);
-    drop->onComplete.Add([this] { OnHoneyShown(); });
+    drop->onComplete.Add([self] {
+      if (self) self->OnHoneyShown();
+    });
     drop->Play();
   }
   PlayScaleAnimation(flipToBack.Get(), nullptr);
@@ -54,7 +57,6 @@ void BeeController::FlyBack() {
   StartRoutine(ShakeBee(follower, back->duration, back->delay));
   const int sound = MinigameSoundPlayer::Play("Bees");
   std::vector<engine::Vector3> home(back->waypoints.rbegin(), back->waypoints.rend());
-  engine::Ref<BeeController> self(this);
   BeePath::Fly(follower, home, *back, back->duration).OnComplete([self, sound] {
     if (!self) return;
     self->FinishFlight();

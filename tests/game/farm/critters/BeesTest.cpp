@@ -206,6 +206,25 @@ TEST_F(Bees, AFlowerReadyWhileEveryBeeFliesWaitsForTheNextFreeOneLookedForEachSe
   EXPECT_TRUE(ambient->IsFlying()) << "one more ambient bee 3 s after a flower called";
 }
 
+TEST_F(Bees, ABeeGoneMidFlightLeavesNothingBehindToRun) {
+  for (float goneAt : {0.5f, 1.1f, 2.1f}) {
+    SCOPED_TRACE(goneAt);
+    BeeController* bee = HoneyBee("Bee", nullptr);
+    BeePath* flower = Flower("Flower", {2, -3, 0});
+    bee->FlyToFlower(flower);
+    host.StepSeconds(goneAt);
+    const int finishes = InputOf(flower)->finishes;
+    const int deliveries = comb->deliveries;
+    engine::Object::Destroy(bee->GetSceneObject());
+    host.StepSeconds(3.0);
+    EXPECT_EQ(InputOf(flower)->finishes, finishes);
+    EXPECT_EQ(comb->deliveries, deliveries);
+    engine::Object::Destroy(flower->GetSceneObject());
+    host.StepFrames(1);
+  }
+  EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0);
+}
+
 TEST_F(Bees, TheManagerLiftsBeesBelowTheirStartHeight) {
   auto* container = engine::SceneObject::Create("Bees");
   BeeController* low = HoneyBee("Low", container->GetTransform());
