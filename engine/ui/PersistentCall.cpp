@@ -16,6 +16,7 @@ void PersistentCall::Invoke(const MessageArg& eventValue) const {
   MessageArg arg;
   switch (mode) {
     case Mode::Void: break;
+    case Mode::Object: arg = objectArgument.Get(); break;
     case Mode::Int: arg = intArgument; break;
     case Mode::Float: arg = floatArgument; break;
     case Mode::String: arg = stringArgument; break;

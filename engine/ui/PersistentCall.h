@@ -10,14 +10,16 @@ namespace engine {
 // A call bound in authored data: a method by name on an object or a component, with a fixed
 // argument or the event's own value. Authored as
 //   {"target": path or {"ref": path, "component": type}, "method": "Name",
-//    "mode": 0 void | 2 int | 3 float | 4 string | 5 bool | 6 the event's value,
+//    "mode": 0 void | 1 object | 2 int | 3 float | 4 string | 5 bool | 6 the event's value,
+//    "objectArgument": path or {"ref": path, "component": type},
 //    "intArgument": 0, "floatArgument": 0, "stringArgument": "", "boolArgument": false}
 struct PersistentCall {
-  enum class Mode { Void = 0, Int = 2, Float = 3, String = 4, Bool = 5, Dynamic = 6 };
+  enum class Mode { Void = 0, Object = 1, Int = 2, Float = 3, String = 4, Bool = 5, Dynamic = 6 };
 
   Ref<Object> target;
   std::string method;
   Mode mode = Mode::Void;
+  Ref<Object> objectArgument;
   int intArgument = 0;
   float floatArgument = 0.0f;
   std::string stringArgument;
@@ -27,6 +29,7 @@ struct PersistentCall {
     fields.Add("target", &PersistentCall::target)
         .Add("method", &PersistentCall::method)
         .Add("mode", &PersistentCall::mode)
+        .Add("objectArgument", &PersistentCall::objectArgument)
         .Add("intArgument", &PersistentCall::intArgument)
         .Add("floatArgument", &PersistentCall::floatArgument)
         .Add("stringArgument", &PersistentCall::stringArgument)

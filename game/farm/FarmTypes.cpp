@@ -33,6 +33,7 @@
 #include "game/farm/yard/FarmScreenQuazo.h"
 #include "game/farm/yard/FarmStall.h"
 #include "game/farm/yard/FarmStallItem.h"
+#include "game/farm/critters/CritterTypes.h"
 
 namespace farm {
 
@@ -71,6 +72,7 @@ void RegisterFarmTypes() {
   registry.Register<FarmScreenQuazo>();
   registry.Register<FarmStall>();
   registry.Register<FarmStallItem>();
+  RegisterCritterTypes();
 }
 
 }  // namespace farm

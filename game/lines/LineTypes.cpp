@@ -12,6 +12,7 @@
 #include "game/lines/dairy/MilkSceneGridSelector.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
+#include "game/lines/honey/HoneyLineTypes.h"
 #include "game/lines/jam/JamData.h"
 #include "game/lines/meshcut/ClickCutter.h"
 #include "game/lines/meshcut/MeshCutterExternal.h"
@@ -51,6 +52,7 @@ void RegisterLineTypes() {
   registry.Register<BrushMinigame>();
   registry.Register<AlienMinigame>();
   registry.Register<MilkSceneGridSelector>();
+  RegisterHoneyLineTypes();
 }
 
 }  // namespace farm

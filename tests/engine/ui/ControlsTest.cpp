@@ -29,9 +29,13 @@ class Keypad : public Component {
  public:
   std::vector<int> digits;
   int closes = 0;
+  std::vector<std::string> linked;
   void Digit(int d) { digits.push_back(d); }
   void Close() { ++closes; }
-  static void Reflect(Fields<Keypad>& f) { f.Method("OnKeypadButtonPressedUI", &Keypad::Digit).Method("OnCloseButtonPressedUI", &Keypad::Close); }
+  void Link(Object* object) { linked.push_back(object ? object->Name() : "none"); }
+  static void Reflect(Fields<Keypad>& f) {
+    f.Method("OnKeypadButtonPressedUI", &Keypad::Digit).Method("OnCloseButtonPressedUI", &Keypad::Close).Method("Link", &Keypad::Link);
+  }
 };
 
 class Controls : public ::testing::Test {
@@ -110,7 +114,8 @@ TEST_F(Controls, AuthoredClickCallsReachComponentsByMethodName) {
     "children": [
       {"name": "Seven", "components": [{"type": "RectTransform", "sizeDelta": [100, 100], "anchoredPosition": [-100, 0]},
         {"type": "Image"}, {"type": "Button", "onClick": [
-          {"target": {"ref": "Pad", "component": "Keypad"}, "method": "OnKeypadButtonPressedUI", "mode": 2, "intArgument": 7}]}]},
+          {"target": {"ref": "Pad", "component": "Keypad"}, "method": "OnKeypadButtonPressedUI", "mode": 2, "intArgument": 7},
+          {"target": {"ref": "Pad", "component": "Keypad"}, "method": "Link", "mode": 1, "objectArgument": {"ref": "Pad/Close", "component": "Button"}}]}]},
       {"name": "Close", "components": [{"type": "RectTransform", "sizeDelta": [100, 100], "anchoredPosition": [100, 0]},
         {"type": "Image"}, {"type": "Button", "onClick": [
           {"target": {"ref": "Pad", "component": "Keypad"}, "method": "OnCloseButtonPressedUI"},
@@ -131,6 +136,7 @@ TEST_F(Controls, AuthoredClickCallsReachComponentsByMethodName) {
   Tap({-100, 0});
   Tap({-100, 0});
   EXPECT_EQ(keypad->digits, (std::vector<int>{7, 7}));
+  EXPECT_EQ(keypad->linked, (std::vector<std::string>{"Close", "Close"})) << "an authored object argument";
   EXPECT_EQ(codeListener, 2);
   test::LogCapture log;
   Tap({100, 0});
