@@ -11,6 +11,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/serial/Json.h"
 #include "engine/scene/ObjectFinder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
