@@ -23,14 +23,14 @@ void Radio::OnTouch() {
   if (!IsOn()) {
     StartBouncing();
     soundInfo = MinigameSoundPlayer::Play(soundName);
-    if (soundEffect) soundEffect->ReceiveMessage("Play", 0.0f);
+    if (EffectController* effect = soundEffect.Get()) effect->Play(0.0f);
     MusicPlayer::SetVolume(loweredMusicVolume);
     return;
   }
   StopBouncing();
   MinigameSoundPlayer::Stop(soundInfo, -1.0f);
   soundInfo = -1;
-  if (soundEffect) soundEffect->ReceiveMessage("Stop");
+  if (EffectController* effect = soundEffect.Get()) effect->Stop();
   MusicPlayer::SetVolume(musicVolume);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/foundation/effects/EffectController.h"
 #include "toolkit/input/QZRaycastReceiver.h"
 
 namespace farm {
@@ -23,9 +24,8 @@ class Radio : public engine::Component {
   static constexpr float settleTime = 0.2f;
 
   engine::Ref<QZCommon::QZRaycastReceiver> raycastReceiver;
-  // The radio's particle effect, started and stopped by its "Play" (delay) and "Stop" messages,
-  // so any effect component that answers them serves.
-  engine::Ref<engine::Component> soundEffect;
+  // The radio's particles.
+  engine::Ref<EffectController> soundEffect;
   engine::Vector3 originalScale = engine::Vector3::One();
   // The playing song's id; -1 while off.
   int soundInfo = -1;

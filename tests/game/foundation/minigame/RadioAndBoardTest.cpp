@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/foundation/FoundationTypes.h"
 #include "game/foundation/economy/GameProgress.h"
+#include "game/foundation/effects/EffectController.h"
 #include "game/foundation/minigame/Radio.h"
 #include "game/foundation/minigame/WoodenBoard.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
@@ -35,19 +36,6 @@ using farm::WoodenBoard;
 namespace {
 
 // Stands in for the radio's particle effect: it answers the same two messages.
-class FakeEffect : public Component {
-  ENGINE_TYPE(FakeEffect, Component)
-
- public:
-  static void Reflect(Fields<FakeEffect>& f) {
-    f.Method("Play", &FakeEffect::Play).Method("Stop", &FakeEffect::Stop);
-  }
-  void Play(float delay) { calls.push_back("Play " + std::to_string(static_cast<int>(delay))); }
-  void Stop() { calls.push_back("Stop"); }
-  bool IsBehaviour() const override { return false; }
-  std::vector<std::string> calls;
-};
-
 // A scene with the map music playing, a sound service that knows "Radio" and a radio.
 class RadioTest : public ::testing::Test {
  protected:
@@ -63,10 +51,11 @@ class RadioTest : public ::testing::Test {
     auto* object = SceneObject::Create("Radio");
     object->GetTransform()->SetLocalScale({2, 2, 2});
     receiver = object->AddComponent<QZCommon::QZRaycastReceiver>();
-    effect = SceneObject::Create("Notes", object->GetTransform())->AddComponent<FakeEffect>();
+    effect = SceneObject::Create("Notes", object->GetTransform())->AddComponent<farm::EffectController>();
+    effect->effectTemplate = TemplateRef("Effects/MusicNotes");
     radio = object->AddComponent<Radio>();
     radio->raycastReceiver = receiver;
-    radio->soundEffect = Ref<Component>(effect);
+    radio->soundEffect = Ref<farm::EffectController>(effect);
     build.End();
     MusicPlayer::PlayMusic(farm::MusicType::Map);
     host.StepSeconds(3.0);  // the music has faded in
@@ -76,7 +65,6 @@ class RadioTest : public ::testing::Test {
     RegisterEngineTypes();
     QZCommon::RegisterToolkitTypes();
     farm::RegisterFoundationTypes();
-    TypeRegistry::Instance().Register<FakeEffect>();
     // A long song, so it is still playing when the radio is switched off.
     dir.Write("Sounds/Clips/song.json", R"({"length": 60, "frequency": 44100, "channels": 1})");
     dir.Write("Sounds/Radio.json", R"({"audioClips": ["Sounds/Clips/song"], "fading": true, "fadeOutTime": 0.5})");
@@ -97,7 +85,13 @@ class RadioTest : public ::testing::Test {
   HeadlessHost host;
   test::LogCapture log;
   QZCommon::QZRaycastReceiver* receiver = nullptr;
-  FakeEffect* effect = nullptr;
+  // The radio's notes that are playing.
+  int Playing() const {
+    int playing = 0;
+    for (const auto& particles : effect->fx.particles) playing += particles && particles->IsPlaying() ? 1 : 0;
+    return playing;
+  }
+  farm::EffectController* effect = nullptr;
   Radio* radio = nullptr;
 };
 
@@ -110,7 +104,8 @@ TEST_F(RadioTest, ATapPlaysTheSongOverLoweredMusicAndBouncesUntilTheNextTapStops
   ASSERT_GE(song, 0);
   EXPECT_TRUE(farm::MinigameSoundPlayer::IsSoundPlaying(song));
   EXPECT_FLOAT_EQ(MusicVolume(), 0.05f);
-  EXPECT_EQ(effect->calls, (std::vector<std::string>{"Play 0"}));
+  host.StepFrames(1);
+  EXPECT_GT(Playing(), 0);
 
   // It bounces up and down on Y only, again and again.
   float highest = 0.0f;
@@ -125,7 +120,7 @@ TEST_F(RadioTest, ATapPlaysTheSongOverLoweredMusicAndBouncesUntilTheNextTapStops
   Tap();
   EXPECT_EQ(radio->soundInfo, -1);
   EXPECT_FLOAT_EQ(MusicVolume(), 0.4f);
-  EXPECT_EQ(effect->calls, (std::vector<std::string>{"Play 0", "Stop"}));
+  EXPECT_EQ(Playing(), 0);
   // The song fades out with its own fade-out time.
   host.StepSeconds(0.1);
   EXPECT_TRUE(farm::MinigameSoundPlayer::IsSoundPlaying(song));
@@ -161,7 +156,8 @@ TEST_F(RadioTest, AnInactiveRadioIgnoresTaps) {
   radio->GetSceneObject()->SetActive(false);
   Tap();
   EXPECT_EQ(radio->soundInfo, -1);
-  EXPECT_TRUE(effect->calls.empty());
+  host.StepFrames(1);
+  EXPECT_EQ(Playing(), 0);
   EXPECT_GT(MusicVolume(), 0.05f);
 }
 
