@@ -29,6 +29,8 @@
 #include "game/farm/paths/GridManager.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/paths/Pathfinding.h"
+#include "game/farm/yard/CustomerBasket.h"
+#include "game/farm/yard/CustomerBubble.h"
 #include "game/farm/yard/FarmScreen.h"
 #include "game/farm/yard/FarmScreenQuazo.h"
 #include "game/farm/yard/FarmStall.h"
@@ -71,6 +73,8 @@ void RegisterFarmTypes() {
   registry.Register<FarmScreenQuazo>();
   registry.Register<FarmStall>();
   registry.Register<FarmStallItem>();
+  registry.Register<CustomerBubble>();
+  registry.Register<CustomerBasket>();
 }
 
 }  // namespace farm
