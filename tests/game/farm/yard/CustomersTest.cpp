@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "YardFixture.h"
+#include "engine/core/Object.h"
+#include "game/farm/customers/CustomerArea.h"
+#include "game/farm/paths/PathManager.h"
+#include "game/farm/yard/CustomerAnimal.h"
+#include "game/farm/yard/FarmScreenAnimalManager.h"
+#include "game/foundation/economy/CollectibleData.h"
+#include "game/foundation/economy/CollectionDataManager.h"
+#include "game/foundation/economy/CustomerAnimalDataManager.h"
+#include "game/foundation/economy/FarmScreenMessenger.h"
+#include "game/foundation/economy/GameProgress.h"
+#include "game/foundation/shell/FarmLoader.h"
+
+namespace farm {
+namespace {
+
+constexpr double kFrame = 0.02;
+
+// The shipped yard with its customers, and what the messenger tells about them.
+class Customers : public test_support::Yard {
+ protected:
+  void OpenYard() {
+    Open();
+    ASSERT_NE(Manager(), nullptr);
+    FarmScreenMessenger* messenger = FarmScreenMessenger::Instance();
+    messenger->OnPayedForGoods.Add([this](int coins, PathType lane) { payments.emplace_back(coins, lane); });
+    messenger->OnAnimalReceivedGood.Add([this](CustomerReactionType r) { reactions.push_back(r); });
+    messenger->OnCustomerDone.Add([this](std::shared_ptr<CustomerAnimalData>) { ++done; });
+  }
+  static FarmScreenAnimalManager* Manager() {
+    engine::SceneObject* object = engine::ObjectFinder::Find("FarmScreenAnimalManager");
+    return object ? object->GetComponent<FarmScreenAnimalManager>() : nullptr;
+  }
+  static std::vector<CustomerAnimal*> InState(CustomerState state) {
+    std::vector<CustomerAnimal*> found;
+    for (const auto& customer : Manager()->animals) {
+      if (customer && customer->Data()->customerState == state) found.push_back(customer.Get());
+    }
+    return found;
+  }
+  static CustomerAnimal* OnLane(PathType lane) {
+    CustomerArea* area = PathManager::GetArea(lane);
+    return area ? area->customerAnimal.Get() : nullptr;
+  }
+  // Fixes the customer's order: `ordered` goods of `good`, the first being asked for now.
+  static void Order(CustomerAnimal* customer, int ordered, GoodTypes good) {
+    auto& data = *customer->Data();
+    data.numberOfRequestedGoods = ordered;
+    data.remainingItems = ordered - 1;
+    data.requestedGood = good;
+    data.specialAnimal = true;
+    customer->basket->SwitchVisual(ordered);
+  }
+  FarmStallItem* Top(GoodTypes type) const {
+    const std::vector<int> draggable = Draggable(type);
+    return draggable.empty() ? nullptr : Slot(type, static_cast<size_t>(draggable.back()));
+  }
+  // Drops the top good of the stall on the lane, as the stall item does at a drag's end.
+  bool Drop(GoodTypes type, PathType lane) {
+    FarmStallItem* item = Top(type);
+    if (!item) return false;
+    const bool taken = PathManager::GetArea(lane)->AddFarmStallItem(item);
+    if (taken) Stall(type)->RemoveItem(item);
+    return taken;
+  }
+  // Serves the customer on the lane a one-good order at once.
+  void Finish(PathType lane, int ordered) {
+    CustomerAnimal* customer = OnLane(lane);
+    ASSERT_NE(customer, nullptr);
+    Order(customer, ordered, GoodTypes::Bread);
+    customer->Data()->remainingItems = 0;
+    ASSERT_TRUE(Drop(GoodTypes::Bread, lane));
+  }
+
+  std::vector<std::pair<int, PathType>> payments;
+  std::vector<CustomerReactionType> reactions;
+  int done = 0;
+};
+
+TEST_F(Customers, EveryKindButTheTitleCharacterAndTheHippoComesAndTheyWalkInEightSecondsApart) {
+  OpenYard();
+  std::vector<AnimalType> kinds;
+  for (const auto& customer : Manager()->animals) kinds.push_back(customer->Data()->animalType);
+  EXPECT_EQ(kinds.size(), 17u);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), AnimalType::Quazo), 0);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), AnimalType::Hippo), 0);
+  // The first walks in as the yard opens, the next one 8 s later.
+  EXPECT_EQ(InState(CustomerState::WalkingIn).size(), 1u);
+  Step(8.0 - 2 * kFrame);
+  EXPECT_EQ(InState(CustomerState::Idle).size(), 16u);
+  Step(2 * kFrame);
+  EXPECT_EQ(InState(CustomerState::Idle).size(), 15u);
+  Step(8.0);
+  EXPECT_EQ(InState(CustomerState::Idle).size(), 14u);
+  // Every lane is held: the next attempts do nothing.
+  Step(16.0);
+  EXPECT_EQ(InState(CustomerState::Idle).size(), 14u);
+  std::vector<PathType> lanes;
+  for (const auto& customer : Manager()->animals) {
+    if (customer->Data()->customerState != CustomerState::Idle) lanes.push_back(customer->Data()->path);
+  }
+  std::sort(lanes.begin(), lanes.end());
+  EXPECT_EQ(lanes, (std::vector<PathType>{PathType::Left, PathType::Center, PathType::Right}));
+  EXPECT_EQ(Said("[error]"), 0);
+}
+
+TEST_F(Customers, TheHippoComesOnceEveryDecorationIsCollected) {
+  for (const auto& entry : CollectionDataManager::GetCollection()->GetCollectibles()) entry->collected = true;
+  OpenYard();
+  EXPECT_EQ(Manager()->animals.size(), 18u);
+}
+
+// A two-good order given a wrong good first, then the right one twice.
+TEST_F(Customers, AWrongGoodIsRefusedAndTheRightOnesFillTheBasket) {
+  Stock(GoodTypes::Bread, 3);
+  Stock(GoodTypes::Jam, 3);
+  OpenYard();
+  Step(CustomerAnimal::moveTime + 2 * kFrame);
+  const std::vector<CustomerAnimal*> asking = InState(CustomerState::Requesting);
+  ASSERT_EQ(asking.size(), 1u);
+  CustomerAnimal* customer = asking[0];
+  const PathType lane = customer->Data()->path;
+  EXPECT_EQ(OnLane(lane), customer);
+  Order(customer, 2, GoodTypes::Bread);
+
+  EXPECT_FALSE(Drop(GoodTypes::Jam, lane));
+  EXPECT_EQ(customer->Data()->customerState, CustomerState::Reacting);
+  EXPECT_EQ(reactions, std::vector<CustomerReactionType>{CustomerReactionType::Negative});
+  EXPECT_FALSE(Drop(GoodTypes::Bread, lane)) << "no drop while reacting";
+  EXPECT_EQ(reactions.size(), 1u);
+  Step(1.5 + kFrame);
+  EXPECT_EQ(customer->Data()->customerState, CustomerState::Requesting);
+  EXPECT_EQ(customer->Data()->requestedGood, GoodTypes::Bread);
+
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(Drop(GoodTypes::Bread, lane));
+    EXPECT_EQ(customer->Data()->goods.size(), static_cast<size_t>(i + 1));
+    EXPECT_EQ(InventoryManager::GetInventory()->GetGoodsOfType(GoodTypes::Bread).size(), static_cast<size_t>(2 - i));
+    Step(1.5 + kFrame);
+    EXPECT_EQ(customer->basket->displays[0]->Value(), 1 - i);
+  }
+  EXPECT_EQ(customer->Data()->customerState, CustomerState::Waiting);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(reactions.back(), CustomerReactionType::Positive);
+  EXPECT_FALSE(Drop(GoodTypes::Bread, lane)) << "a waiting customer takes nothing";
+  EXPECT_EQ(customer->basket->goods.size(), 2u);
+}
+
+class Payout : public Customers, public ::testing::WithParamInterface<bool> {};
+
+// Three finished customers pay together and leave one lane after another; with every minigame
+// open they leave without paying, 2 s sooner.
+TEST_P(Payout, ThreeFinishedCustomersPayAndLeaveByLane) {
+  const bool allOpen = GetParam();
+  if (allOpen) GameProgress::SetUnlockedMinigames(63);
+  Stock(GoodTypes::Bread, 5);
+  OpenYard();
+  Step(16.0 + CustomerAnimal::moveTime + kFrame);  // a customer on every lane
+  const int money = GameProgress::AvailableMoney();
+  const std::vector<std::pair<PathType, int>> orders = {{PathType::Right, 3}, {PathType::Left, 1}, {PathType::Center, 2}};
+  std::vector<CustomerAnimal*> served;
+  for (const auto& [lane, ordered] : orders) {
+    served.push_back(OnLane(lane));
+    Finish(lane, ordered);
+  }
+  EXPECT_EQ(done, 3);
+  if (allOpen) {
+    EXPECT_TRUE(payments.empty());
+  } else {
+    // All at once, in the order the customers were spawned.
+    std::sort(payments.begin(), payments.end());
+    EXPECT_EQ(payments, (std::vector<std::pair<int, PathType>>{{1, PathType::Left}, {2, PathType::Center}, {3, PathType::Right}}));
+  }
+  for (CustomerAnimal* customer : served) {
+    EXPECT_EQ(customer->Data()->customerState, CustomerState::WalkingOut) << "stored as leaving once counted";
+  }
+  // Leaving: the left lane after 1 s (+2 s when paid), the centre after 2 s, the right after 3 s.
+  const double extra = allOpen ? 0.0 : 2.0;
+  std::vector<double> leftAt(3, -1.0);
+  for (int frame = 1; frame <= 400; ++frame) {
+    Step(kFrame);
+    for (size_t i = 0; i < orders.size(); ++i) {
+      if (leftAt[i] < 0 && OnLane(orders[i].first) != served[i]) leftAt[i] = frame * kFrame;
+    }
+  }
+  for (size_t i = 0; i < orders.size(); ++i) {
+    SCOPED_TRACE(static_cast<int>(orders[i].first));
+    EXPECT_NEAR(leftAt[i], static_cast<double>(orders[i].first) + 1.0 + extra, 1.5 * kFrame);
+  }
+  EXPECT_EQ(GameProgress::AvailableMoney(), money + (allOpen ? 0 : 6));
+  // Back off-screen and idle: the lanes are free again.
+  Step(CustomerAnimal::moveTime);
+  for (CustomerAnimal* customer : served) {
+    EXPECT_EQ(customer->Data()->customerState, CustomerState::Idle);
+    EXPECT_TRUE(customer->Data()->goods.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Customers, Payout, ::testing::Bool());
+
+// With no open minigame at all (a broken progress record) a customer still asks for bread.
+TEST_F(Customers, WithNoOpenMinigameEveryRequestIsBread) {
+  OpenYard();
+  GameProgress::SetUnlockedMinigames(0);
+  CustomerAnimal* customer = Manager()->animals[0].Get();
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(customer->RequestGood(), GoodTypes::Bread);
+}
+
+}  // namespace
+}  // namespace farm
