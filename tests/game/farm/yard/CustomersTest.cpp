@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "YardFixture.h"
+#include "support/MathExpect.h"
+#include <tuple>
 #include "engine/core/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "game/farm/customers/CustomerArea.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/yard/CustomerAnimal.h"
@@ -14,6 +17,8 @@
 #include "game/foundation/economy/CollectibleData.h"
 #include "game/foundation/economy/CollectionDataManager.h"
 #include "game/foundation/economy/CustomerAnimalDataManager.h"
+#include "game/foundation/economy/CustomerAnimalDataStorage.h"
+#include "toolkit/input/QZRaycastReceiver.h"
 #include "game/foundation/economy/FarmScreenMessenger.h"
 #include "game/foundation/economy/GameProgress.h"
 #include "game/foundation/shell/FarmLoader.h"
@@ -77,6 +82,25 @@ class Customers : public test_support::Yard {
     Order(customer, ordered, GoodTypes::Bread);
     customer->Data()->remainingItems = 0;
     ASSERT_TRUE(Drop(GoodTypes::Bread, lane));
+  }
+
+  // What the loader does as a scene change starts from the yard, then the yard again.
+  void LeaveAndComeBack() {
+    FarmLoader::OnStartLoadSequence().Raise(nullptr);
+    host.GetWorld().Scenes().LoadScene("FarmScreen");
+    Step(2 * kFrame);
+    screen = engine::ObjectFinder::Find("FarmScreen")->GetComponent<FarmScreen>();
+    payments.clear();
+    done = 0;
+    FarmScreenMessenger* messenger = FarmScreenMessenger::Instance();
+    messenger->OnPayedForGoods.Add([this](int coins, PathType lane) { payments.emplace_back(coins, lane); });
+    messenger->OnCustomerDone.Add([this](std::shared_ptr<CustomerAnimalData>) { ++done; });
+  }
+  static CustomerAnimal* OfKind(AnimalType kind) {
+    for (const auto& customer : Manager()->animals) {
+      if (customer && customer->Data()->animalType == kind) return customer.Get();
+    }
+    return nullptr;
   }
 
   std::vector<std::pair<int, PathType>> payments;
@@ -205,6 +229,132 @@ TEST_P(Payout, ThreeFinishedCustomersPayAndLeaveByLane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Customers, Payout, ::testing::Bool());
+
+// Requesting customers come back where they stood with what they were given; a reacting one
+// comes back new.
+TEST_F(Customers, LeavingKeepsTheAskingCustomersForTheNextVisit) {
+  Stock(GoodTypes::Bread, 5);
+  Stock(GoodTypes::Jam, 5);
+  OpenYard();
+  Step(16.0 + CustomerAnimal::moveTime + kFrame);
+  CustomerAnimal* left = OnLane(PathType::Left);
+  CustomerAnimal* center = OnLane(PathType::Center);
+  CustomerAnimal* right = OnLane(PathType::Right);
+  ASSERT_TRUE(left && center && right);
+  Order(left, 2, GoodTypes::Bread);
+  ASSERT_TRUE(Drop(GoodTypes::Bread, PathType::Left));
+  Order(right, 3, GoodTypes::Jam);
+  Order(center, 1, GoodTypes::Bread);
+  Step(1.5 + kFrame);
+  EXPECT_FALSE(Drop(GoodTypes::Jam, PathType::Center));  // reacting as the child leaves
+  const AnimalType leftKind = left->Data()->animalType, centerKind = center->Data()->animalType,
+                   rightKind = right->Data()->animalType;
+
+  LeaveAndComeBack();
+  // The file holds the two asking customers as they stood.
+  CustomerAnimalDataStorage::CleanUp();
+  const auto stored = CustomerAnimalDataStorage::GetCustomers();
+  int asking = 0;
+  for (const auto& record : stored->animalData) {
+    if (record->customerState == CustomerState::Requesting) ++asking;
+    if (record->animalType == leftKind) {
+      EXPECT_EQ(record->customerState, CustomerState::Requesting);
+      EXPECT_EQ(record->goods.size(), 1u);
+      EXPECT_EQ(record->numberOfRequestedGoods, 2);
+    }
+  }
+  EXPECT_EQ(asking, 2);
+
+  ASSERT_NE(Manager(), nullptr);
+  for (const auto& [kind, lane, goods] : {std::tuple{leftKind, PathType::Left, 1u}, std::tuple{rightKind, PathType::Right, 0u}}) {
+    SCOPED_TRACE(static_cast<int>(lane));
+    CustomerAnimal* back = OfKind(kind);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Data()->customerState, CustomerState::Requesting);
+    EXPECT_EQ(OnLane(lane), back);
+    EXPECT_TRUE(engine::testing::Near(back->GetTransform()->Position(), CustomerAnimal::LaneEnd(lane, {})));
+    EXPECT_EQ(back->basket->goods.size(), goods);
+    Step(0.5);
+    EXPECT_NEAR(back->bubble->bubbleTransform->LocalScale().x, 1.0f, 1e-3f);
+  }
+  CustomerAnimal* fresh = OfKind(centerKind);
+  EXPECT_TRUE(fresh->Data()->goods.empty());
+  EXPECT_NE(fresh->Data()->customerState, CustomerState::Reacting);
+  EXPECT_EQ(Said("[error]"), 0);
+}
+
+// A scene change between the payout and the walk-outs: the paid customers are stored as leaving,
+// so the next visit neither counts them nor pays for them again.
+TEST_F(Customers, APaidCustomerNeverPaysTwice) {
+  Stock(GoodTypes::Bread, 5);
+  OpenYard();
+  Step(16.0 + CustomerAnimal::moveTime + kFrame);
+  for (PathType lane : {PathType::Left, PathType::Center, PathType::Right}) Finish(lane, 1);
+  ASSERT_EQ(payments.size(), 3u);
+  const int money = GameProgress::AvailableMoney();
+  LeaveAndComeBack();
+  for (const auto& record : CustomerAnimalDataManager::GetCustomers()->animalData) {
+    EXPECT_NE(record->customerState, CustomerState::Waiting);
+  }
+  Step(30.0);
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(payments.empty());
+  EXPECT_LE(GameProgress::AvailableMoney(), money + 3) << "only the first payout's coins";
+}
+
+// A returning waiting customer counts as finished as soon as it is spawned.
+TEST_F(Customers, AReturningWaitingCustomerCountsTowardThePayout) {
+  auto record = CustomerAnimalData::Create(AnimalType::Pig);
+  record->customerState = CustomerState::Waiting;
+  record->path = PathType::Center;
+  record->numberOfRequestedGoods = 1;
+  record->remainingItems = 0;
+  record->goods = {Make(GoodTypes::Bread)};
+  CustomerAnimalDataManager::SetAnimal(record);
+  Open();
+  CustomerAnimal* pig = OfKind(AnimalType::Pig);
+  ASSERT_NE(pig, nullptr);
+  EXPECT_EQ(pig->Data()->customerState, CustomerState::Waiting);
+  EXPECT_EQ(Manager()->numberOfCustomersServed, 1);
+  EXPECT_EQ(OnLane(PathType::Center), pig);
+  EXPECT_EQ(pig->basket->goods.size(), 1u);
+}
+
+// A lane the path finder finds no way along still gets its customer there and back.
+TEST_F(Customers, ALaneWithoutAPathStillServes) {
+  OpenYard();
+  PathManager* paths = PathManager::Instance();
+  paths->left = {paths->left.back()};  // one point: no path
+  CustomerAnimal* customer = InState(CustomerState::Idle).front();
+  customer->WalkIn(PathType::Left);
+  EXPECT_EQ(customer->Data()->customerState, CustomerState::Requesting);
+  EXPECT_EQ(OnLane(PathType::Left), customer);
+  EXPECT_TRUE(engine::testing::Near(customer->GetTransform()->Position(), paths->left.back()->Position()));
+  customer->GoBack();
+  EXPECT_EQ(customer->Data()->customerState, CustomerState::Idle);
+  EXPECT_TRUE(engine::testing::Near(customer->GetTransform()->Position(), Manager()->GetTransform()->Position()));
+  EXPECT_FALSE(customer->GetSceneObject()->ActiveSelf());
+}
+
+// Left alone a customer falls asleep after 15 s; a tap wakes it and its good's stall hints.
+TEST_F(Customers, AnUnattendedCustomerSleepsAndATapWakesIt) {
+  OpenYard();
+  std::vector<GoodTypes> reminders;
+  FarmScreenMessenger::Instance()->OnRemindRequestedGood.Add([&](GoodTypes g) { reminders.push_back(g); });
+  Step(CustomerAnimal::moveTime + kFrame);
+  CustomerAnimal* customer = InState(CustomerState::Requesting).front();
+  Step(CustomerAnimal::timeToFallAsleep - 3 * kFrame);
+  EXPECT_FALSE(customer->IsSleeping());
+  Step(3 * kFrame);
+  EXPECT_TRUE(customer->IsSleeping());
+  customer->animal->GetSceneObject()->GetComponent<QZCommon::QZRaycastReceiver>()->OnReceiverTouch({});
+  EXPECT_FALSE(customer->IsSleeping());
+  EXPECT_EQ(reminders, std::vector<GoodTypes>{customer->Data()->requestedGood});
+  Step(CustomerAnimal::timeToFallAsleep - 3 * kFrame);
+  EXPECT_FALSE(customer->IsSleeping());
+  Step(3 * kFrame);
+  EXPECT_TRUE(customer->IsSleeping());
+}
 
 // With no open minigame at all (a broken progress record) a customer still asks for bread.
 TEST_F(Customers, WithNoOpenMinigameEveryRequestIsBread) {
