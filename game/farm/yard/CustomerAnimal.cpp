@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loop/World.h"
 #include "engine/tween/Tweens.h"
+#include "game/farm/characters/AnimalNames.h"
 #include "game/farm/customers/CustomerArea.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/yard/FarmStallItem.h"
@@ -78,6 +79,7 @@ void CustomerAnimal::Initialize(std::shared_ptr<CustomerAnimalData> data) {
     }
   }
   animalData = std::move(data);
+  GetSceneObject()->SetName("Customer" + std::string(AnimalTypeName(animalData->animalType)));
   if (AnimalVisual* visual = Visual()) visual->SetAnimalType(animalData->animalType);
   SetCostume();
   if (bubble) {
@@ -177,6 +179,7 @@ void CustomerAnimal::SayHello() {
 }
 
 void CustomerAnimal::OnAnimalArrivedAtStall() {
+  engine::Log::Info(GetSceneObject()->Name() + " arrived at the stalls.");
   ChooseGood();
   ToggleAnimation();
   if (FarmScreenMessenger* messenger = FarmScreenMessenger::Instance()) messenger->ArrivedAtStall(animalData->animalType);

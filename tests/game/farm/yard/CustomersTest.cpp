@@ -10,6 +10,9 @@
 #include <tuple>
 #include "engine/core/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputDevice.h"
+#include "engine/render/Camera.h"
 #include "game/farm/customers/CustomerArea.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/yard/CustomerAnimal.h"
@@ -354,6 +357,35 @@ TEST_F(Customers, AnUnattendedCustomerSleepsAndATapWakesIt) {
   EXPECT_FALSE(customer->IsSleeping());
   Step(3 * kFrame);
   EXPECT_TRUE(customer->IsSleeping());
+}
+
+// A finger drags the top bread from its stall onto the lane of a customer asking for bread, holds it
+// there until the good has caught up, and lets go: the customer takes it.
+TEST_F(Customers, AGoodDraggedByFingerOntoTheLaneIsTaken) {
+  Stock(GoodTypes::Bread, 5);
+  auto device = std::make_shared<engine::ScriptedInputDevice>();
+  engine::Input::SetDevice(device);
+  OpenYard();
+  Step(CustomerAnimal::moveTime + 2 * kFrame);
+  CustomerAnimal* customer = InState(CustomerState::Requesting).front();
+  Order(customer, 2, GoodTypes::Bread);
+  engine::Camera* camera = engine::Camera::Main();
+  const engine::Vector3 stall = camera->WorldToScreenPoint(At("Stalls/BreadStall"));
+  const engine::Vector3 area = camera->WorldToScreenPoint(PathManager::GetArea(customer->Data()->path)->GetTransform()->Position());
+  // On the stall beside its goods, which hands over the top one.
+  const engine::Vector2 from(stall.x + 80.0f, stall.y - 130.0f), to(area.x, area.y - 60.0f);
+  device->TouchDown(0, from);
+  Step(0.1);
+  for (int i = 1; i <= 20; ++i) {
+    device->TouchMove(0, from + (to - from) * (static_cast<float>(i) / 20.0f));
+    Step(kFrame);
+  }
+  Step(3.0);
+  device->TouchUp(0);
+  Step(kFrame);
+  EXPECT_EQ(customer->Data()->goods.size(), 1u);
+  EXPECT_EQ(reactions, std::vector<CustomerReactionType>{CustomerReactionType::Positive});
+  EXPECT_EQ(Stall(GoodTypes::Bread)->stallItems.size(), 4u);
 }
 
 // With no open minigame at all (a broken progress record) a customer still asks for bread.
