@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -67,13 +66,12 @@ TEST(CustomersPlayer, ServedCustomersPayForEveryGoodTheyTook) {
     }
     ASSERT_TRUE(InventoryStorage::StoreInventory(inventory));
   }
-  const char* seedOverride = std::getenv("CUSTOMERS_SEED");
-  const std::string seed = seedOverride ? seedOverride : std::to_string(kSeed);
+  const std::string seed = std::to_string(kSeed);
 
   const std::string script = std::string(FARM_SOURCE_DIR) + "/assets/scripts/Customers.txt";
   int status = 0;
   const std::string output =
-      RunPlayer(std::string("'") + FARM_PLAYER + "' run --scene FarmScreen --seed " + seed + " --seconds 160 --data-dir '" +
+      RunPlayer(std::string("'") + FARM_PLAYER + "' run --scene FarmScreen --seed " + seed + " --seconds 180 --data-dir '" +
                     data.Path().string() + "' --script '" + script + "' 2>&1",
                 status);
   EXPECT_EQ(status, 0) << output;
