@@ -388,6 +388,50 @@ TEST_F(Customers, AGoodDraggedByFingerOntoTheLaneIsTaken) {
   EXPECT_EQ(Stall(GoodTypes::Bread)->stallItems.size(), 4u);
 }
 
+// A special customer wears the costume of its good and asks for it every time; others wear none.
+TEST_F(Customers, SpecialCustomersKeepOneGoodAndWearItsCostume) {
+  GameProgress::SetUnlockedMinigames(63);
+  OpenYard();
+  int specials = 0;
+  for (CustomerAnimal* customer : InState(CustomerState::Idle)) {
+    customer->WalkIn(PathType::Center);
+    const auto& data = *customer->Data();
+    SCOPED_TRACE(static_cast<int>(data.animalType));
+    const AnimalCostumeType worn = customer->animal->Visual()->GetAnimalCostumeType();
+    if (!data.specialAnimal) {
+      EXPECT_EQ(worn, AnimalCostumeType::None);
+      continue;
+    }
+    ++specials;
+    EXPECT_EQ(worn, CustomerAnimal::GetCostumeType(data.requestedGood));
+    const GoodTypes good = data.requestedGood;
+    for (int i = 0; i < 5; ++i) {
+      customer->ChooseGood();
+      EXPECT_EQ(customer->Data()->requestedGood, good);
+    }
+  }
+  EXPECT_GT(specials, 0);
+  EXPECT_EQ(CustomerAnimal::GetCostumeType(GoodTypes::Honey), AnimalCostumeType::Bee);
+  EXPECT_EQ(CustomerAnimal::GetCostumeType(GoodTypes::Eggs), AnimalCostumeType::Chicken);
+  EXPECT_EQ(CustomerAnimal::GetCostumeType(GoodTypes::Milk), AnimalCostumeType::Cow);
+}
+
+// The served count wraps at three: a fourth finished customer pays only once two more have.
+TEST_F(Customers, AFourthCustomerPaysOnlyAfterTwoMore) {
+  OpenYard();
+  FarmScreenMessenger* messenger = FarmScreenMessenger::Instance();
+  int payouts = 0;
+  messenger->OnServedCustomers.Add([&] { ++payouts; });
+  for (int i = 0; i < 4; ++i) messenger->CustomerDone(nullptr);
+  EXPECT_EQ(payouts, 1);
+  EXPECT_EQ(Manager()->numberOfCustomersServed, 1);
+  messenger->CustomerDone(nullptr);
+  EXPECT_EQ(payouts, 1);
+  messenger->CustomerDone(nullptr);
+  EXPECT_EQ(payouts, 2);
+  EXPECT_EQ(Manager()->numberOfCustomersServed, 0);
+}
+
 // With no open minigame at all (a broken progress record) a customer still asks for bread.
 TEST_F(Customers, WithNoOpenMinigameEveryRequestIsBread) {
   OpenYard();
