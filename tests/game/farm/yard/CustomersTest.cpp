@@ -144,6 +144,26 @@ TEST_F(Customers, TheHippoComesOnceEveryDecorationIsCollected) {
   EXPECT_EQ(Manager()->animals.size(), 18u);
 }
 
+// Reached through the loader, the yard spawns its customers and sends the first in only once the
+// page has turned away, not while it still covers the yard.
+TEST_F(Customers, TheFirstWalksInOnceThePageHasTurned) {
+  ASSERT_TRUE(host.GetWorld().Boot("MapScreen"));
+  Step(kFrame);
+  bool turned = false;
+  FarmLoader::OnLoadAnimationOutComplete().Add([&](FarmLoader*) { turned = true; });
+  FarmLoader::LoadScene("FarmScreen");
+  for (int frame = 0; frame < 1000 && !turned; ++frame) {
+    Step(kFrame);
+    if (FarmScreenAnimalManager* manager = Manager(); manager && !turned) {
+      ASSERT_TRUE(manager->animals.empty()) << "spawned under the page";
+    }
+  }
+  ASSERT_TRUE(turned);
+  ASSERT_NE(Manager(), nullptr);
+  EXPECT_EQ(Manager()->animals.size(), 17u);
+  EXPECT_EQ(InState(CustomerState::WalkingIn).size(), 1u);
+}
+
 // A two-good order given a wrong good first, then the right one twice.
 TEST_F(Customers, AWrongGoodIsRefusedAndTheRightOnesFillTheBasket) {
   Stock(GoodTypes::Bread, 3);
