@@ -29,7 +29,12 @@
 #include "game/farm/paths/GridManager.h"
 #include "game/farm/paths/PathManager.h"
 #include "game/farm/paths/Pathfinding.h"
+#include "game/farm/yard/CustomerAnimal.h"
+#include "game/farm/yard/CustomerBasket.h"
+#include "game/farm/yard/CustomerBubble.h"
 #include "game/farm/yard/FarmScreen.h"
+#include "game/farm/yard/FarmScreenAnimal.h"
+#include "game/farm/yard/FarmScreenAnimalManager.h"
 #include "game/farm/yard/FarmScreenQuazo.h"
 #include "game/farm/yard/FarmStall.h"
 #include "game/farm/yard/FarmStallItem.h"
@@ -73,6 +78,11 @@ void RegisterFarmTypes() {
   registry.Register<FarmStall>();
   registry.Register<FarmStallItem>();
   RegisterCritterTypes();
+  registry.Register<CustomerBubble>();
+  registry.Register<CustomerBasket>();
+  registry.Register<FarmScreenAnimal>();
+  registry.Register<CustomerAnimal>();
+  registry.Register<FarmScreenAnimalManager>();
 }
 
 }  // namespace farm

@@ -86,8 +86,10 @@ void FarmStallItem::OnTriggerExit(engine::Collider* other) {
 void FarmStallItem::OnDragStart(QZCommon::QZDrag*) { MinigameSoundPlayer::Play(FarmScreenSounds::GenericPickUp); }
 
 void FarmStallItem::OnDragStop(QZCommon::QZDrag*) {
+  // Read before the collider goes off: turning it off ends its trigger contacts, the drop area's too.
+  CustomerArea* area = customerArea.Get();
   EnableCollider(false);
-  if (CustomerArea* area = customerArea.Get(); area && area->AddFarmStallItem(this)) {
+  if (area && area->AddFarmStallItem(this)) {
     if (FarmStall* stall = farmStall.Get()) stall->RemoveItem(this);
     return;
   }

@@ -1,9 +1,35 @@
 #include "game/foundation/economy/CustomerAnimalData.h"
 
+#include "engine/loop/World.h"
 #include "engine/serial/nrbf/NrbfMembers.h"
 #include "game/foundation/economy/GoodDataFormat.h"
+#include "game/foundation/shell/Settings.h"
 
 namespace farm {
+
+int CustomerAnimalData::GetNumberOfRequestedGoods() {
+  return GetNumberOfRequestedGoods(engine::World::Current().GetRandom());
+}
+
+int CustomerAnimalData::GetNumberOfRequestedGoods(engine::Random& random) {
+  const int r = random.Range(0, 100);
+  if (r < 50) return 1;
+  if (r > 84) return 3;
+  return 2;
+}
+
+std::shared_ptr<CustomerAnimalData> CustomerAnimalData::Create(AnimalType kind) {
+  return Create(kind, engine::World::Current().GetRandom());
+}
+
+std::shared_ptr<CustomerAnimalData> CustomerAnimalData::Create(AnimalType kind, engine::Random& random) {
+  auto data = std::make_shared<CustomerAnimalData>();
+  data->animalType = kind;
+  data->numberOfRequestedGoods = GetNumberOfRequestedGoods(random);
+  data->remainingItems = data->numberOfRequestedGoods;
+  data->specialAnimal = random.Range(0, 100) < Settings::ChanceToSpawnSpecialAnimal;
+  return data;
+}
 
 std::shared_ptr<engine::NrbfRecord> CustomerAnimalData::ToRecord() const {
   using engine::NrbfValue;

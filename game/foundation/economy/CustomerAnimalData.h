@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Random.h"
 #include "engine/serial/nrbf/NrbfRecord.h"
 #include "engine/serial/nrbf/NrbfResult.h"
 #include "game/foundation/economy/AnimalType.h"
@@ -29,6 +30,14 @@ class CustomerAnimalData {
   GoodTypes requestedGood = GoodTypes::Bread;
   bool specialAnimal = false;
   std::vector<std::shared_ptr<GoodData>> goods;
+
+  // A new customer of `kind`: its order size (1 to 3) and whether it is special, drawn from the
+  // world's generator or the one given.
+  static std::shared_ptr<CustomerAnimalData> Create(AnimalType kind);
+  static std::shared_ptr<CustomerAnimalData> Create(AnimalType kind, engine::Random& random);
+  // One order size draw: 1 at 50 %, 2 at 35 %, 3 at 15 %.
+  static int GetNumberOfRequestedGoods();
+  static int GetNumberOfRequestedGoods(engine::Random& random);
 
   std::shared_ptr<engine::NrbfRecord> ToRecord() const;
   static engine::NrbfResult<std::shared_ptr<CustomerAnimalData>> FromRecord(const engine::NrbfRecord& record);

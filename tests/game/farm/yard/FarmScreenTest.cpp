@@ -193,6 +193,7 @@ class ServedCustomers : public Yard {
  protected:
   void Check(float goodbyeAfter) {
     Open();
+    SendCustomersAway();  // their greetings would mix with the goodbye
     Step(3.0);  // the home button has slid in and the stalls are filled
     const int hellos = Said("Quazo plays Hello.");
     FarmScreenMessenger::Instance()->ServedCustomers();

@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "game/farm/FarmTypes.h"
 #include "game/farm/yard/FarmScreen.h"
+#include "game/farm/yard/FarmScreenAnimalManager.h"
 #include "game/farm/yard/FarmScreenQuazo.h"
 #include "game/farm/yard/FarmStall.h"
 #include "game/farm/yard/FarmStallItem.h"
@@ -93,6 +94,17 @@ class Yard : public ::testing::Test {
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(quazo, nullptr);
     clip = screen->farmPopUpAnimation->GetState(FarmScreen::popUpAnimationName)->Length();
+  }
+
+  // Takes the customers out of the yard, for cases about the yard alone.
+  void SendCustomersAway() {
+    engine::SceneObject* object = engine::ObjectFinder::Find("FarmScreenAnimalManager");
+    if (!object) return;
+    for (const auto& customer : object->GetComponent<FarmScreenAnimalManager>()->animals) {
+      if (customer) engine::Object::Destroy(customer->GetSceneObject());
+    }
+    engine::Object::Destroy(object);
+    host.StepFrames(1);
   }
 
   FarmStall* Stall(GoodTypes type) const { return screen->stalls[static_cast<size_t>(type)].Get(); }
