@@ -92,6 +92,7 @@ TEST_F(ChickenStates, WalkAndEatEatsForTwoAndAHalfSecondsAndACancelPutsTheGrainL
   ChickenResourceBank::Reset();
   auto* chicken = MakeChicken({0.0f, 0.0f, 0.0f}, plane);
   ChickenFood* first = DropGrain({3.0f, 0.0f, 0.0f});
+  const engine::Ref<ChickenFood> firstGrain(first);  // read after the grain may be gone
   host.StepFrames(1);
   AiChickenStateWalkAndEat eat(1.6f, AiChickenStateWalkAndEat::MovementStates::Walking, ChickenTypes::Chicken);
   eat.Initialize(chicken);
@@ -113,7 +114,7 @@ TEST_F(ChickenStates, WalkAndEatEatsForTwoAndAHalfSecondsAndACancelPutsTheGrainL
   host.StepSeconds(0.2);
   EXPECT_EQ(completions, 2);
   host.StepFrames(1);
-  EXPECT_FALSE(engine::Ref<ChickenFood>(first)) << "an eaten grain is gone";
+  EXPECT_FALSE(firstGrain) << "an eaten grain is gone";
 }
 
 TEST_F(ChickenStates, AGrainOnTheChickensOwnNodeIsClearedAndGrainsOfAClosedSceneAreNotServed) {
