@@ -10,6 +10,7 @@
 #include "game/lines/dairy/HayMinigame.h"
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/dairy/MilkSceneGridSelector.h"
+#include "game/lines/dairy/MilkVisualizer.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/jam/JamData.h"
@@ -51,6 +52,7 @@ void RegisterLineTypes() {
   registry.Register<BrushMinigame>();
   registry.Register<AlienMinigame>();
   registry.Register<MilkSceneGridSelector>();
+  registry.Register<MilkVisualizer>();
 }
 
 }  // namespace farm

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/HeadlessHost.h"
+#include "game/farm/FarmTypes.h"
+#include "game/foundation/FoundationTypes.h"
+#include "game/foundation/economy/GoodsManager.h"
+#include "game/lines/LineTypes.h"
+#include "game/lines/dairy/MilkVisualizer.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "toolkit/ToolkitTypes.h"
+
+namespace farm {
+namespace {
+
+std::shared_ptr<MilkData> Milk(MilkTypes kind, int level) {
+  auto milk = std::make_shared<MilkData>();
+  milk->SetMilkType(kind);
+  milk->level = level;
+  return milk;
+}
+
+// The shipped "Milk" scene on 1/60 s frames from an empty data folder.
+class MilkLine : public ::testing::Test {
+ protected:
+  MilkLine() : host(Config(), 60.0) {}
+  void SetUp() override {
+    ASSERT_TRUE(host.GetWorld().Boot("Milk"));
+    host.StepFrames(1);
+  }
+  engine::WorldConfig Config() {
+    engine::RegisterEngineTypes();
+    QZCommon::RegisterToolkitTypes();
+    RegisterFoundationTypes();
+    RegisterFarmTypes();
+    RegisterLineTypes();
+    engine::WorldConfig config;
+    config.dataDir = data.Path();
+    return config;
+  }
+
+  test::TempDir data;
+  test::LogCapture log;
+  engine::HeadlessHost host;
+};
+
+TEST_F(MilkLine, AViewShowsTheBucketAtLevelZeroAndOneFillOfItsKindAtLevelOne) {
+  struct Case {
+    MilkTypes kind;
+    int level;
+    bool bucket, bottle;
+    std::vector<bool> fills;  // chocolate, strawberry, plain, when the bottle shows
+  };
+  const std::vector<Case> cases = {{MilkTypes::Chocolate, 1, false, true, {true, false, false}},
+                                   {MilkTypes::Strawberry, 1, false, true, {false, true, false}},
+                                   {MilkTypes::Pure, 1, false, true, {false, false, true}},
+                                   {MilkTypes::Strawberry, 0, true, false, {}},
+                                   {MilkTypes::Pure, 2, false, false, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + " at level " + std::to_string(c.level));
+    auto* view = dynamic_cast<MilkVisualizer*>(GoodsManager::GetVisualizerFromData(Milk(c.kind, c.level)));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->milkBucketGraphic && view->milkBottleGraphic && view->milkBottleChocolateGraphic &&
+                view->milkBottleStrawberryGraphic && view->milkBottlePureGraphic);
+    EXPECT_EQ(view->milkBucketGraphic->ActiveSelf(), c.bucket);
+    EXPECT_EQ(view->milkBottleGraphic->ActiveSelf(), c.bottle);
+    if (!c.fills.empty()) {
+      EXPECT_EQ(view->milkBottleChocolateGraphic->ActiveSelf(), c.fills[0]);
+      EXPECT_EQ(view->milkBottleStrawberryGraphic->ActiveSelf(), c.fills[1]);
+      EXPECT_EQ(view->milkBottlePureGraphic->ActiveSelf(), c.fills[2]);
+    }
+  }
+  // Raised to the bottle, a bucket of chocolate milk shows only the chocolate fill.
+  auto* view = dynamic_cast<MilkVisualizer*>(GoodsManager::GetVisualizerFromData(Milk(MilkTypes::Chocolate, 0)));
+  view->IncrementLevel();
+  EXPECT_FALSE(view->milkBucketGraphic->ActiveSelf());
+  EXPECT_TRUE(view->milkBottleChocolateGraphic->ActiveSelf());
+  EXPECT_FALSE(view->milkBottlePureGraphic->ActiveSelf());
+  // A value outside the three kinds leaves the fills as they were.
+  view->milkData->milkType = static_cast<MilkTypes>(7);
+  view->ToggleMilkBottleGraphic(true);
+  EXPECT_TRUE(view->milkBottleChocolateGraphic->ActiveSelf());
+  EXPECT_FALSE(view->milkBottleStrawberryGraphic->ActiveSelf());
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+}  // namespace
+}  // namespace farm
