@@ -18,6 +18,8 @@
 #include "game/farm/characters/FaceObject.h"
 #include "game/farm/characters/MilkerAnimal.h"
 #include "game/farm/characters/RandomAnimalPicker.h"
+#include "game/farm/characters/TransportAnimal.h"
+#include "game/farm/characters/TransportDynamicPaths.h"
 #include "game/farm/characters/AnimalController.h"
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
@@ -55,6 +57,9 @@ void RegisterFarmTypes() {
   registry.Register<AnimatedAnimal>();
   registry.Register<FaceObject>();
   registry.Register<MilkerAnimal>();
+  registry.Register<TransportBase>();
+  registry.Register<TransportAnimal>();
+  registry.Register<TransportDynamicPaths>();
   registry.Register<Korvo::AStar>();
   registry.Register<Korvo::GridManager>();
   registry.Register<AStarPlane>();
