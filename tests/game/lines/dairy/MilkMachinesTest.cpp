@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/loop/Clock.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/farm/FarmTypes.h"
 #include "game/foundation/machines/LineFixture.h"
@@ -111,6 +112,57 @@ TEST_F(MilkMachines, ThePotCountsValveStepsOfAtLeastFiveHundredthsAndTracksItsBu
   EXPECT_EQ(pot->GoodsInMachine(), 4);
   for (int i = 0; i < 5; ++i) pot->OnGoodDone(nullptr);
   EXPECT_EQ(pot->GoodsInMachine(), 0);
+}
+
+TEST_F(MilkMachines, TheStationShowsTheBucketFollowsRisingProgressAndCallsTheWaitingCowFull) {
+  engine::SceneObject* cowObject = engine::SceneObject::Create("Waiting cow");
+  cowObject->SetActive(false);
+  auto* cow = cowObject->AddComponent<AiCowBrain>();
+  auto* cowClips = cowObject->AddComponent<CowAnimation>();
+  engine::SceneObject* station = engine::SceneObject::Create("Station");
+  engine::SceneObject* bucket = engine::SceneObject::Create("Bucket");
+  bucket->GetTransform()->SetLocalScale({1, 1, 1});
+  auto* feedback = station->AddComponent<MilkMilkingMachineFeedback>();
+  feedback->milkBucketObj = engine::Ref<engine::SceneObject>(bucket);
+  host.StepFrames(1);
+  EXPECT_TRUE(Near(bucket->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)));
+
+  hub->OnCowReadyToBeMilked.Raise(cow);
+  EXPECT_EQ(feedback->currentCow.Get(), cowClips);
+  const float readyAt = engine::Time::time();
+  EXPECT_GE(feedback->nextIdleEvent, readyAt + 1.0f);
+  EXPECT_LE(feedback->nextIdleEvent, readyAt + 2.0f);
+  host.StepSeconds(0.52);
+  EXPECT_TRUE(Near(bucket->GetTransform()->LocalScale(), engine::Vector3(2, 2, 2), 1e-3f));
+
+  // While she waits the call comes again and again, each 1 to 2 s after the last.
+  for (int i = 0; i < 4; ++i) {
+    const float due = feedback->nextIdleEvent;
+    while (engine::Time::time() < due) host.StepFrames(1);
+    host.StepFrames(1);
+    SCOPED_TRACE(i);
+    EXPECT_GE(feedback->nextIdleEvent - due, 1.0f - 0.05f);
+    EXPECT_LE(feedback->nextIdleEvent - due, 2.0f + 0.05f);
+  }
+
+  feedback->OnMachineProgress(0, 0.5f, MachineStates::Filled);
+  EXPECT_FLOAT_EQ(feedback->currentProgress, 0.5f);
+  EXPECT_EQ(cowClips->cowState, CowAnimationStates::Milking);
+  const float next = feedback->nextIdleEvent;
+  host.StepFrames(1);
+  // A lower fraction, or a report while the machine is not filled, changes nothing.
+  feedback->OnMachineProgress(0, 0.3f, MachineStates::Filled);
+  feedback->OnMachineProgress(0, 0.9f, MachineStates::NotFilled);
+  EXPECT_FLOAT_EQ(feedback->currentProgress, 0.5f);
+  EXPECT_EQ(feedback->nextIdleEvent, next);
+
+  // The bucket has gone: no cow waits, nothing calls any more.
+  feedback->OnGoodDone(nullptr);
+  EXPECT_EQ(feedback->currentCow.Get(), nullptr);
+  EXPECT_TRUE(Near(bucket->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)));
+  host.StepSeconds(3.0);
+  EXPECT_EQ(feedback->nextIdleEvent, next);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 class Flavouring : public MilkMachines {
