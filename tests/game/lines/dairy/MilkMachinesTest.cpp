@@ -11,6 +11,7 @@
 #include "game/lines/LineTypes.h"
 #include "game/lines/dairy/CowMinigame.h"
 #include "game/lines/dairy/MilkBottle.h"
+#include "game/lines/dairy/MilkCookingMachineController.h"
 #include "game/lines/dairy/MilkCookingMachineFeedback.h"
 #include "game/lines/dairy/MilkFlavoringMachineController.h"
 #include "game/lines/dairy/MilkFlavoringMachineFeedback.h"
@@ -162,6 +163,63 @@ TEST_F(MilkMachines, TheStationShowsTheBucketFollowsRisingProgressAndCallsTheWai
   EXPECT_TRUE(Near(bucket->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0)));
   host.StepSeconds(3.0);
   EXPECT_EQ(feedback->nextIdleEvent, next);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MilkMachines, ThePotHoldsFourBucketsAndReleasesAPortionOnlyWhileTheFlavouringMachineIsFree) {
+  MachineGoodsStorage* potImport = Storage("Pot import", {-6, 0, 0}, 5);
+  MachineGoodsStorage* flavourImport = Storage("Flavouring import", {3, 0, 0}, 2);
+  MachineGoodsStorage* collector = Storage("Collector", {8, 0, 0}, 5);
+  GoodsMachine* flavouring = Machine("Flavouring", {5, 0, 0}, false, flavourImport, collector);
+  GoodsMachine* pot;
+  MilkCookingMachineFeedback* feedback;
+  {
+    engine::BuildBracket build;
+    pot = Machine("Pot", {0, 0, 0}, false, potImport, flavourImport);
+    auto* controller = pot->GetSceneObject()->AddComponent<MilkCookingMachineController>();
+    controller->importStorage = engine::Ref<MachineGoodsStorage>(potImport);
+    controller->nextMachine = engine::Ref<GoodsMachine>(flavouring);
+    feedback = pot->GetSceneObject()->AddComponent<MilkCookingMachineFeedback>();
+  }
+  host.StepFrames(1);
+  pot->MachineIsPoppedUp();
+  EXPECT_EQ(pot->GetMachineState(), MachineStates::Filled);
+  // A completion before any bucket makes nothing.
+  Tap(pot);
+  host.StepSeconds(0.6);
+  EXPECT_EQ(flavourImport->goodsCounter, 0);
+
+  auto bucket = [&] {
+    potImport->AddAndMoveGoodToStorage(GoodsManager::GetNewVisualizer(GoodTypes::Milk));
+    host.StepSeconds(1.2);
+  };
+  for (int i = 0; i < 5; ++i) bucket();
+  EXPECT_EQ(feedback->GoodsInMachine(), 4);
+  EXPECT_EQ(potImport->goodsCounter, 1);  // the fifth waits
+
+  // The flavouring machine holds a good: the completion gives nothing and keeps the count.
+  flavouring->UpdateMachineState(MachineStates::Filled);
+  ASSERT_EQ(pot->GetMachineState(), MachineStates::Filled);
+  Tap(pot);
+  host.StepSeconds(0.6);
+  EXPECT_EQ(feedback->GoodsInMachine(), 4);
+  EXPECT_EQ(flavourImport->goodsCounter, 0);
+  EXPECT_EQ(pot->GetMachineState(), MachineStates::Filled);
+
+  // Free again: one new portion of milk at level 0, and the count goes down.
+  flavouring->UpdateMachineState(MachineStates::NotFilled);
+  Tap(pot);
+  host.StepSeconds(0.6);
+  EXPECT_EQ(feedback->GoodsInMachine(), 3);
+  ASSERT_EQ(flavourImport->goodsCounter, 1);
+  std::shared_ptr<MilkData> portion = StoredMilk(flavourImport, 0);
+  ASSERT_NE(portion, nullptr);
+  EXPECT_EQ(portion->level, 0);
+  // The framework's next pull brings the waiting bucket in.
+  Tap(pot);
+  host.StepSeconds(1.2);
+  EXPECT_EQ(potImport->goodsCounter, 0);
+  EXPECT_EQ(feedback->GoodsInMachine(), 4);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
