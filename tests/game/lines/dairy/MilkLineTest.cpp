@@ -12,6 +12,15 @@
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/lines/LineTypes.h"
 #include "game/lines/dairy/MilkVisualizer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "game/foundation/machines/GoodsMachine.h"
+#include "game/foundation/machines/InputConnector.h"
+#include "game/foundation/machines/MachineGoodsStorage.h"
+#include "game/foundation/machines/TapInput.h"
+#include "game/lines/dairy/CowMinigame.h"
+#include "game/lines/dairy/MilkMilkingMachineController.h"
+#include "toolkit/input/QZRaycastReceiver.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "toolkit/ToolkitTypes.h"
@@ -87,6 +96,51 @@ TEST_F(MilkLine, AViewShowsTheBucketAtLevelZeroAndOneFillOfItsKindAtLevelOne) {
   view->ToggleMilkBottleGraphic(true);
   EXPECT_TRUE(view->milkBottleChocolateGraphic->ActiveSelf());
   EXPECT_FALSE(view->milkBottleStrawberryGraphic->ActiveSelf());
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MilkLine, TheStationsCompletionSendsTheWaitingCowOnWithHerBucketHalfASecondLater) {
+  CowMinigame* hub = CowMinigame::Instance();
+  ASSERT_NE(hub, nullptr);
+  AiCowBrain* cow = hub->cowBrains[0].Get();
+  ASSERT_NE(cow, nullptr);
+
+  engine::SceneObject* station;
+  MachineGoodsStorage* exportTo;
+  {
+    engine::BuildBracket build;
+    engine::SceneObject* storageObject = engine::SceneObject::Create("Test station export");
+    exportTo = storageObject->AddComponent<MachineGoodsStorage>();
+    for (int i = 0; i < 2; ++i) {
+      auto* point = engine::SceneObject::Create("Slot " + std::to_string(i), storageObject->GetTransform());
+      exportTo->storagePoints.emplace_back(point->GetTransform());
+    }
+    station = engine::SceneObject::Create("Test station");
+    station->AddComponent<engine::BoxCollider>()->size = {1, 1, 1};
+    station->AddComponent<QZCommon::QZRaycastReceiver>();
+    auto* tap = station->AddComponent<TapInput>();
+    station->AddComponent<InputConnector>()->inputSystems.emplace_back(tap);
+    auto* machine = station->AddComponent<GoodsMachine>();
+    machine->isStartMachine = true;
+    machine->exportStorage = engine::Ref<MachineGoodsStorage>(exportTo);
+    station->AddComponent<MilkMilkingMachineController>();
+  }
+  host.StepSeconds(0.1);
+  auto tapStation = [&] {
+    station->GetComponent<QZCommon::QZRaycastReceiver>()->OnReceiverTouch({});
+    host.StepSeconds(0.2);
+  };
+  tapStation();
+  host.StepSeconds(0.6);
+  EXPECT_EQ(exportTo->goodsCounter, 0);
+
+  hub->OnCowReadyToBeMilked.Raise(cow);
+  tapStation();
+  EXPECT_NE(cow->CurrentAIState(), CowAIStates::DoneWithMilking);
+  EXPECT_EQ(exportTo->goodsCounter, 0);
+  host.StepSeconds(0.35);
+  EXPECT_EQ(exportTo->goodsCounter, 1);
+  EXPECT_EQ(cow->CurrentAIState(), CowAIStates::DoneWithMilking);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
