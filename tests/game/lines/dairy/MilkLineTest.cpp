@@ -12,6 +12,8 @@
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/lines/LineTypes.h"
 #include "game/lines/dairy/MilkVisualizer.h"
+#include "game/lines/dairy/MilkSounds.h"
+#include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "game/foundation/machines/GoodsMachine.h"
@@ -141,6 +143,24 @@ TEST_F(MilkLine, TheStationsCompletionSendsTheWaitingCowOnWithHerBucketHalfASeco
   host.StepSeconds(0.35);
   EXPECT_EQ(exportTo->goodsCounter, 1);
   EXPECT_EQ(cow->CurrentAIState(), CowAIStates::DoneWithMilking);
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MilkLine, EveryDairySoundNameAndThePickUpPlayInTheScene) {
+  const char* names[] = {MilkSounds::Brush, MilkSounds::Cow, MilkSounds::Hay, MilkSounds::MilkButton,
+                         MilkSounds::MilkContainer, MilkSounds::MilkCookingPot, MilkSounds::MilkCookingPotTubeButton,
+                         MilkSounds::MilkCookingPotValve, MilkSounds::MilkTubeFlow, MilkSounds::WoodenBucket,
+                         MilkSounds::CowEating, MilkSounds::CowFull, MilkSounds::CowMilked, MilkSounds::CowPooping,
+                         MilkSounds::CleanPoo, MilkSounds::AlienAbduct, MilkSounds::AlienShipFly,
+                         MilkSounds::AlienExcited, MilkSounds::AlienGrab, MilkSounds::AlienSad, MilkSounds::MilkCap,
+                         "GenericPickUp"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const int id = MinigameSoundPlayer::Play(name);
+    EXPECT_NE(id, -1);
+    MinigameSoundPlayer::Stop(id);
+    host.StepFrames(1);
+  }
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
