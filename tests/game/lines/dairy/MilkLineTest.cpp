@@ -12,6 +12,7 @@
 #include "game/foundation/economy/GoodsManager.h"
 #include "game/lines/LineTypes.h"
 #include "game/lines/dairy/MilkVisualizer.h"
+#include "game/lines/dairy/MilkCookingMachineFeedback.h"
 #include "game/lines/dairy/MilkSounds.h"
 #include "game/foundation/shell/MinigameSoundPlayer.h"
 #include "engine/physics/BoxCollider.h"
@@ -161,6 +162,33 @@ TEST_F(MilkLine, EveryDairySoundNameAndThePickUpPlayInTheScene) {
     MinigameSoundPlayer::Stop(id);
     host.StepFrames(1);
   }
+  EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MilkLine, TheValveSoundRunsWhileTheValveTurnsAndStopsAQuarterSecondAfterTheLastCountedStep) {
+  auto* pot = engine::SceneObject::Create("Test pot")->AddComponent<MilkCookingMachineFeedback>();
+  host.StepFrames(1);
+  pot->OnAddingGoodsIntoMachine(std::make_shared<MilkData>(), 1);
+  pot->OnMachineProgress(0, 0.10f, MachineStates::Filled);
+  const int valve = pot->valveSoundId;
+  ASSERT_NE(valve, -1);
+  // Counted steps keep the same sound going.
+  for (float fraction : {0.2f, 0.3f, 0.4f}) {
+    host.StepSeconds(0.2);
+    pot->OnMachineProgress(0, fraction, MachineStates::Filled);
+    EXPECT_EQ(pot->valveSoundId, valve);
+    EXPECT_TRUE(MinigameSoundPlayer::IsSoundPlaying(valve));
+  }
+  // A step too small to count does not hold it up.
+  host.StepSeconds(0.1);
+  pot->OnMachineProgress(0, 0.42f, MachineStates::Filled);
+  host.StepSeconds(0.1);
+  EXPECT_EQ(pot->valveSoundId, valve);
+  host.StepSeconds(0.1);
+  EXPECT_EQ(pot->valveSoundId, -1);
+  // The next counted step starts it anew.
+  pot->OnMachineProgress(0, 0.5f, MachineStates::Filled);
+  EXPECT_NE(pot->valveSoundId, -1);
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
