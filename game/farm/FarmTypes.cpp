@@ -12,6 +12,14 @@
 #include "game/farm/brains/CowSweat.h"
 #include "game/farm/brains/PoopScript.h"
 #include "game/farm/characters/Animal.h"
+#include "game/farm/characters/AnimalCelebrateAtEnd.h"
+#include "game/farm/characters/AnimalWalkOntoScreen.h"
+#include "game/farm/characters/AnimatedAnimal.h"
+#include "game/farm/characters/FaceObject.h"
+#include "game/farm/characters/MilkerAnimal.h"
+#include "game/farm/characters/RandomAnimalPicker.h"
+#include "game/farm/characters/TransportAnimal.h"
+#include "game/farm/characters/TransportDynamicPaths.h"
 #include "game/farm/characters/AnimalController.h"
 #include "game/farm/characters/AnimalHeadAttachPoint.h"
 #include "game/farm/characters/AnimalSoundPlayer.h"
@@ -49,6 +57,15 @@ void RegisterFarmTypes() {
   registry.Register<AnimalSoundPlayer>();
   registry.Register<AnimalHeadAttachPoint>();
   registry.Register<AnimalController>();
+  registry.Register<RandomAnimalPicker>();
+  registry.Register<AnimalCelebrateAtEnd>();
+  registry.Register<AnimalWalkOntoScreen>();
+  registry.Register<AnimatedAnimal>();
+  registry.Register<FaceObject>();
+  registry.Register<MilkerAnimal>();
+  registry.Register<TransportBase>();
+  registry.Register<TransportAnimal>();
+  registry.Register<TransportDynamicPaths>();
   registry.Register<Korvo::AStar>();
   registry.Register<Korvo::GridManager>();
   registry.Register<AStarPlane>();

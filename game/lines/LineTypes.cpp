@@ -10,6 +10,14 @@
 #include "game/lines/dairy/HayMinigame.h"
 #include "game/lines/dairy/MilkData.h"
 #include "game/lines/dairy/MilkSceneGridSelector.h"
+#include "game/lines/dairy/MilkBottle.h"
+#include "game/lines/dairy/MilkCookingMachineController.h"
+#include "game/lines/dairy/MilkCookingMachineFeedback.h"
+#include "game/lines/dairy/MilkFlavoringMachineController.h"
+#include "game/lines/dairy/MilkFlavoringMachineFeedback.h"
+#include "game/lines/dairy/MilkMilkingMachineController.h"
+#include "game/lines/dairy/MilkMilkingMachineFeedback.h"
+#include "game/lines/dairy/MilkVisualizer.h"
 #include "game/lines/eggs/EggData.h"
 #include "game/lines/honey/HoneyData.h"
 #include "game/lines/honey/HoneyLineTypes.h"
@@ -53,6 +61,14 @@ void RegisterLineTypes() {
   registry.Register<AlienMinigame>();
   registry.Register<MilkSceneGridSelector>();
   RegisterHoneyLineTypes();
+  registry.Register<MilkVisualizer>();
+  registry.Register<MilkBottle>();
+  registry.Register<MilkMilkingMachineController>();
+  registry.Register<MilkMilkingMachineFeedback>();
+  registry.Register<MilkCookingMachineController>();
+  registry.Register<MilkCookingMachineFeedback>();
+  registry.Register<MilkFlavoringMachineController>();
+  registry.Register<MilkFlavoringMachineFeedback>();
 }
 
 }  // namespace farm
