@@ -10,6 +10,9 @@
 #include "modules/analytics/QZAnalyticsLanguageTextSnippet.h"
 #include "modules/analytics/QZAnalyticsModuleVersionInformation.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
+#include "modules/gamesettings/QZGameSettings.h"
+#include "modules/gamesettings/QZGameSettingsLanguageTextSnippet.h"
+#include "modules/gamesettings/QZGameSettingsOverlay.h"
 #include "modules/mycenter/QZMyCenter.h"
 #include "modules/mycenter/QZMyCenterLanguageTextSnippet.h"
 #include "modules/mycenter/QZMyCenterModuleVersion.h"
@@ -71,6 +74,13 @@ void RegisterModuleTypes() {
   registry.Register<MyCenter::Example::QZMyCenterExample>();
   registry.Register<MyCenter::Example::ExampleServiceOverlay>();
   registry.Register<MyCenter::Example::ExampleChangeSceneButton>();
+
+  QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, GameSettings::QZGameSettings>("QZGameSettings");
+  registry.Register<GameSettings::QZGameSettingsButton>();
+  registry.Register<GameSettings::QZGameSettingsToggleButton>();
+  registry.Register<GameSettings::QZGameSettingsUIButton>();
+  registry.Register<GameSettings::QZGameSettingsOverlay>();
+  registry.Register<GameSettings::QZGameSettingsLanguageTextSnippet>();
 
   // The start screen reaches the centre through the framework's call point.
   Base::QZBaseModuleCalls::InstallMyCenter([] { MyCenter::QZMyCenter::Instance().ShowMyCenter(); },
