@@ -63,9 +63,14 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
 
 World::~World() {
   // Objects go first (their OnDisable/OnDestroy may still talk to services), then services.
-  std::vector<SceneObject*> roots;
-  for (auto& [scene, list] : roots_) roots.insert(roots.end(), list.begin(), list.end());
-  for (SceneObject* root : roots) DestroyObjectTree(root);
+  // By handle: what goes first may destroy a later root from its OnDisable/OnDestroy.
+  std::vector<ObjectHandle> roots;
+  for (auto& [scene, list] : roots_) {
+    for (SceneObject* root : list) roots.push_back(root->Handle());
+  }
+  for (ObjectHandle handle : roots) {
+    if (auto* root = dynamic_cast<SceneObject*>(Object::Resolve(handle))) DestroyObjectTree(root);
+  }
   roots_.clear();
   objects_.clear();
   routines_.reset();

@@ -53,7 +53,12 @@ QZGameSettings::QZGameSettings() = default;
 QZGameSettings::~QZGameSettings() {
   // A registry outliving its world has no bus to leave.
   if (!engine::World::TryCurrent()) return;
-  if (loaded) UnloadService();
+  // The panel belongs to the world, which may be tearing down; only the bus is left here.
+  if (loaded) {
+    Bus<OnAllServicesDisabled>().Unsubscribe(unloadHandler);
+    Bus<OnModuleScreenGrantedEvent>().Unsubscribe(grantedHandler);
+    Bus<OnModuleScreenDeniedEvent>().Unsubscribe(deniedHandler);
+  }
   if (isInitialized) {
     Bus<OnGameSettingShouldEnable>().Unsubscribe(enableHandler);
     Bus<OnGameSettingShouldDisable>().Unsubscribe(disableHandler);

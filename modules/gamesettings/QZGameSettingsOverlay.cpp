@@ -49,7 +49,9 @@ void QZGameSettingsOverlay::SetCoreStates(bool sfxEnabled, bool musicEnabled) {
   if (QZGameSettingsToggleButton* music = musicButton.Get()) music->SetToggledState(musicEnabled);
 }
 
-void QZGameSettingsOverlay::Show() { GetSceneObject()->SetActive(true); }
+void QZGameSettingsOverlay::Show() {
+  GetSceneObject()->SetActive(true);
+}
 
 void QZGameSettingsOverlay::Hide() {
   if (engine::ScrollRect* scroll = scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
