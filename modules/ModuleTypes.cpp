@@ -8,6 +8,7 @@
 #include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsExample.h"
 #include "modules/analytics/QZAnalyticsLanguageTextSnippet.h"
+#include "modules/analytics/QZAnalyticsLoadingCircle.h"
 #include "modules/analytics/QZAnalyticsModuleVersionInformation.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
 #include "modules/gamesettings/QZGameSettings.h"
@@ -60,6 +61,7 @@ void RegisterModuleTypes() {
   registry.Register<Analytics::QZAnalyticsSessionTracker>();
   registry.Register<Analytics::QZAnalyticsLanguageTextSnippet>();
   registry.Register<Analytics::QZAnalyticsExample>();
+  registry.Register<Analytics::QZAnalyticsLoadingCircle>();
 
   QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, MyCenter::QZMyCenter>("QZMyCenter");
   QZBaseReflectionHelper::Register<Base::IModuleVersionInformation, MyCenter::QZMyCenterModuleVersion>(
