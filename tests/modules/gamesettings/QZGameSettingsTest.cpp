@@ -239,6 +239,26 @@ TEST_F(QZGameSettingsTest, CustomRowsReportTheirTapsAndToggles) {
   EXPECT_TRUE(toggled.empty());
 }
 
+TEST_F(QZGameSettingsTest, ACustomRowsIconIsLoadedWhileItIsEnabled) {
+  QZGameSettings& settings = Load();
+  settings.AddCustomSettingButton("Happy", "Happy", "PopupHeaderIcons/Bimble_Happy");
+  engine::Ref<QZ::GameSettings::QZGameSettingsButton> row(
+      settings.Overlay()->buttonParent->GetSceneObject()->GetComponentsInChildren<QZ::GameSettings::QZGameSettingsButton>(
+          true).back());
+  ASSERT_TRUE(row);
+  engine::Image* icon = row->iconImage.Get();
+  // Hidden with its panel: nothing loaded yet.
+  EXPECT_EQ(icon->sprite, nullptr);
+  EXPECT_TRUE(icon->GetSceneObject()->ActiveSelf());
+  Open();
+  ASSERT_NE(icon->sprite, nullptr);
+  EXPECT_EQ(icon->sprite, engine::Resources::Get().Load<engine::Sprite>("PopupHeaderIcons/Bimble_Happy"));
+  ASSERT_TRUE(ui.Click(kClose));
+  EXPECT_EQ(icon->sprite, nullptr);
+  Open();
+  EXPECT_NE(icon->sprite, nullptr);
+}
+
 TEST_F(QZGameSettingsTest, ASwitchTemplateWithoutASwitchAddsNoRowAndSaysSoOnce) {
   QZGameSettings& settings = Load();
   engine::SceneObject* prototype = engine::Resources::Get().LoadTemplate("QZGameSettingsToggleButton");
