@@ -8,8 +8,12 @@
 #include "modules/analytics/QZAnalytics.h"
 #include "modules/analytics/QZAnalyticsExample.h"
 #include "modules/analytics/QZAnalyticsLanguageTextSnippet.h"
+#include "modules/analytics/QZAnalyticsLoadingCircle.h"
 #include "modules/analytics/QZAnalyticsModuleVersionInformation.h"
 #include "modules/analytics/QZAnalyticsSessionTracker.h"
+#include "modules/gamesettings/QZGameSettings.h"
+#include "modules/gamesettings/QZGameSettingsLanguageTextSnippet.h"
+#include "modules/gamesettings/QZGameSettingsOverlay.h"
 #include "modules/mycenter/QZMyCenter.h"
 #include "modules/mycenter/QZMyCenterLanguageTextSnippet.h"
 #include "modules/mycenter/QZMyCenterModuleVersion.h"
@@ -59,6 +63,7 @@ void RegisterModuleTypes() {
   registry.Register<Analytics::QZAnalyticsSessionTracker>();
   registry.Register<Analytics::QZAnalyticsLanguageTextSnippet>();
   registry.Register<Analytics::QZAnalyticsExample>();
+  registry.Register<Analytics::QZAnalyticsLoadingCircle>();
 
   QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, MyCenter::QZMyCenter>("QZMyCenter");
   QZBaseReflectionHelper::Register<Base::IModuleVersionInformation, MyCenter::QZMyCenterModuleVersion>(
@@ -77,6 +82,13 @@ void RegisterModuleTypes() {
   registry.Register<MyCenter::Example::QZMyCenterExample>();
   registry.Register<MyCenter::Example::ExampleServiceOverlay>();
   registry.Register<MyCenter::Example::ExampleChangeSceneButton>();
+
+  QZBaseReflectionHelper::Register<Base::IQZBaseModuleProxy, GameSettings::QZGameSettings>("QZGameSettings");
+  registry.Register<GameSettings::QZGameSettingsButton>();
+  registry.Register<GameSettings::QZGameSettingsToggleButton>();
+  registry.Register<GameSettings::QZGameSettingsUIButton>();
+  registry.Register<GameSettings::QZGameSettingsOverlay>();
+  registry.Register<GameSettings::QZGameSettingsLanguageTextSnippet>();
 
   // The start screen reaches the centre through the framework's call point.
   Base::QZBaseModuleCalls::InstallMyCenter([] { MyCenter::QZMyCenter::Instance().ShowMyCenter(); },

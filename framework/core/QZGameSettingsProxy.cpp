@@ -50,6 +50,11 @@ void QZGameSettingsProxy::SetSettingState(QZGameSettingsProxySetting setting, bo
   onSettingChanged_.Invoke(setting, state);
 }
 
+void QZGameSettingsProxy::DoOnSettingChanged(QZGameSettingsProxySetting setting, bool state) {
+  StateOf(setting) = state;
+  onSettingChanged_.Invoke(setting, state);
+}
+
 std::string QZGameSettingsProxy::StoredKey(QZGameSettingsProxySetting setting) {
   return StoredKeyPrefix + (setting == QZGameSettingsProxySetting::SFX ? "SFX" : "Music");
 }

@@ -28,6 +28,8 @@ class QZGameSettingsProxy : public IQZGameSettingsProxy {
 
   // Stores the switch and tells the listeners.
   void SetSettingState(QZGameSettingsProxySetting setting, bool state);
+  // Takes a state the game-settings module has already stored (or forced) and tells the listeners.
+  void DoOnSettingChanged(QZGameSettingsProxySetting setting, bool state);
 
   // "QZGameSettings_" and the setting's name.
   static std::string StoredKey(QZGameSettingsProxySetting setting);
