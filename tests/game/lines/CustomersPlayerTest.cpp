@@ -1,64 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "engine/EngineTypes.h"
-#include "engine/loop/World.h"
 #include "engine/testing/HeadlessHost.h"
-#include "game/farm/FarmTypes.h"
-#include "game/foundation/FoundationTypes.h"
 #include "game/foundation/economy/CustomerAnimalDataStorage.h"
 #include "game/foundation/economy/GameProgress.h"
 #include "game/foundation/economy/InventoryData.h"
 #include "game/foundation/economy/InventoryStorage.h"
-#include "game/lines/LineTypes.h"
 #include "game/lines/bakery/BreadData.h"
 #include "game/lines/jam/JamData.h"
+#include "game/lines/PlayerRun.h"
 #include "support/TempDir.h"
-#include "toolkit/ToolkitTypes.h"
 
 // Customers served in the player from a yard stocked with 5 breads and 5 jams: no good is made or
 // lost on the way, so the coins, the goods left in stock and the goods held by the customers who
 // come back add up to the ten goods there were.
 using namespace farm;
+using farm::test_support::RunPlayer;
 
 namespace {
 
 // The first three orders under this seed fit the stock.
 constexpr int kSeed = 3;
 
-engine::WorldConfig InFolder(const test::TempDir& folder) {
-  engine::RegisterEngineTypes();
-  QZCommon::RegisterToolkitTypes();
-  RegisterFoundationTypes();
-  RegisterFarmTypes();
-  RegisterLineTypes();
-  engine::WorldConfig config;
-  config.dataDir = folder.Path();
-  return config;
-}
-
-std::string RunPlayer(const std::string& command, int& status) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) {
-    status = -1;
-    return output;
-  }
-  std::array<char, 4096> buffer{};
-  size_t read = 0;
-  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), read);
-  status = ::pclose(pipe);
-  return output;
-}
-
 TEST(CustomersPlayer, ServedCustomersPayForEveryGoodTheyTook) {
   test::TempDir data;
   {
-    engine::HeadlessHost host(InFolder(data));
+    engine::HeadlessHost host(test_support::GameWorldOn(data));
     auto inventory = std::make_shared<Storage::InventoryData>();
     for (int i = 0; i < 5; ++i) {
       inventory->AddGood(std::make_shared<BreadData>());
@@ -70,15 +39,12 @@ TEST(CustomersPlayer, ServedCustomersPayForEveryGoodTheyTook) {
 
   const std::string script = std::string(FARM_SOURCE_DIR) + "/assets/scripts/Customers.txt";
   int status = 0;
-  const std::string output =
-      RunPlayer(std::string("'") + FARM_PLAYER + "' run --scene FarmScreen --seed " + seed + " --seconds 180 --data-dir '" +
-                    data.Path().string() + "' --script '" + script + "' 2>&1",
-                status);
+  const std::string output = RunPlayer("--scene FarmScreen --seed " + seed + " --seconds 180", data, script, status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_EQ(output.find("[error]"), std::string::npos) << output;
   EXPECT_NE(output.find("End state: active scene MapScreen; every script step passed"), std::string::npos) << output;
 
-  engine::HeadlessHost host(InFolder(data));
+  engine::HeadlessHost host(test_support::GameWorldOn(data));
   InventoryStorage::CleanUp();
   CustomerAnimalDataStorage::CleanUp();
   const auto inventory = InventoryStorage::GetInventory();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -31,6 +30,7 @@
 #include "game/lines/jam/JamData.h"
 #include "game/lines/salad/SaladData.h"
 #include "support/LogCapture.h"
+#include "support/RunCommand.h"
 #include "support/TempDir.h"
 
 // The three save files with the real line records, and the class library's own serialiser as
@@ -228,17 +228,6 @@ TEST_F(LineSaveFiles, AnEggArrayOfAnyLengthLoadsAsFourPlaces) {
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
-// Runs a shell command; its standard output, and whether it exited 0.
-bool RunCommand(const std::string& command, std::string& output) {
-  output.clear();
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return false;
-  std::array<char, 4096> buffer{};
-  std::size_t read = 0;
-  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), read);
-  return ::pclose(pipe) == 0;
-}
-
 bool HasTool(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -250,11 +239,11 @@ class MonoPeer : public LineSaveFiles {
     // The assembly's name is the library name the streams carry.
     const std::string source = std::string(FARM_SOURCE_DIR) + "/tests/game/lines/mono/SavePeer.cs";
     std::string output;
-    ASSERT_TRUE(RunCommand("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output)) << output;
+    ASSERT_EQ(test::RunCommand("mcs -nologo -out:'" + Peer() + "' '" + source + "' 2>&1", output), 0) << output;
   }
   std::string Peer() const { return (tools.Path() / "Assembly-CSharp.exe").string(); }
   bool RunPeer(const std::string& mode, const std::filesystem::path& folder, std::string& output) const {
-    return RunCommand("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output);
+    return test::RunCommand("mono '" + Peer() + "' " + mode + " '" + folder.string() + "' 2>&1", output) == 0;
   }
   test::TempDir tools;
 };
